@@ -1,0 +1,109 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/core/slots.h"
+#include "engine/core/string_map.h"
+#include "engine/storage/cipher.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace pitwall {
+
+/// The entries of one store, all in memory, and which of them differ from the disk.
+class StoreEntries {
+ public:
+  /// Stands in the place of an entry that was damaged, until the key is written or deleted.
+  struct Lost {
+    bool operator==(const Lost&) const = default;
+  };
+  using Value = std::variant<Lost, int, float, std::string>;
+
+  /// Null when the entry is absent or of another type.
+  template <class T>
+  const T* Find(std::string_view key) const {
+    return std::get_if<T>(Lookup(_values, key));
+  }
+  bool Has(std::string_view key) const { return _values.contains(key) && !Find<Lost>(key); }
+  void Set(std::string_view key, Value value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+ private:
+  friend class Storage;
+
+  StringMap<Value> _values;
+  std::set<std::string> _changed;
+};
+
+/// The database behind `Preferences` and `EncryptedStore`. A save writes the changes of both in one transaction, so
+/// the disk always holds a state that the game really was in.
+class Storage {
+ public:
+  /// Keeps nothing beyond its own life.
+  Storage();
+  /// What is damaged is set aside and named in `Problems`; a folder that cannot be used is an error.
+  static Result<std::unique_ptr<Storage>> Open(const std::filesystem::path& folder);
+  /// Saves.
+  ~Storage();
+
+  /// False when the disk refused: that is logged and added to `Problems`, and the next save tries again.
+  bool Save();
+
+  /// What the player should be told: data that was damaged, saves that failed.
+  const std::vector<std::string>& Problems() const { return _problems; }
+  void ClearProblems() { _problems.clear(); }
+
+ private:
+  friend class EncryptedStore;
+  friend class Preferences;
+  friend class StorageTransaction;
+
+  struct SetAsideEntry {
+    std::string key;
+    std::string bytes;
+  };
+
+  Result<> OpenKey(const std::filesystem::path& file);
+  Result<> OpenDatabase(const std::filesystem::path& file);
+  void Load(const std::filesystem::path& file);
+  Result<> SetFileAside(const std::filesystem::path& file, std::string_view reason);
+  void SetEntryAside(std::string_view key, std::string sealed);
+  void WriteChanges();
+  void Report(std::string problem);
+
+  std::unique_ptr<SQLite::Database> _database;
+  Cipher _cipher;
+  StoreEntries _preferences;
+  StoreEntries _encrypted;
+  std::vector<SetAsideEntry> _toSetAside;
+  std::vector<std::string> _problems;
+  int _openTransactions = 0;
+  bool _saveWanted = false;
+};
+
+/// Makes one save of all that are asked for while it lives. May be nested; must not live across a frame.
+class StorageTransaction {
+ public:
+  StorageTransaction() { ++_storage._openTransactions; }
+  ~StorageTransaction() {
+    if (--_storage._openTransactions == 0 && _storage._saveWanted) _storage.Save();
+  }
+  StorageTransaction(const StorageTransaction&) = delete;
+  StorageTransaction& operator=(const StorageTransaction&) = delete;
+
+ private:
+  Storage& _storage = Slot<Storage>();
+};
+
+}  // namespace pitwall

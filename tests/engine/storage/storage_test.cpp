@@ -1,0 +1,159 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/files.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/encrypted_store.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/system_clock.h"
+#include "support/temp_folder.h"
+
+namespace pitwall {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Stores : public testing::Test {
+ protected:
+  Stores() { Start(); }
+
+  void Start() {
+    _slots.emplace();
+    Slots::Provide(*Storage::Open(_folder.Path()));
+  }
+  void Stop() { _slots.reset(); }
+  std::filesystem::path File(std::string_view name) const { return _folder.Path() / name; }
+
+  static Preferences& Plain() { return Slot<Preferences>(); }
+  static EncryptedStore& Secret() { return Slot<EncryptedStore>(); }
+
+ private:
+  TempFolder _folder;
+  std::optional<Slots> _slots;
+};
+
+TEST_F(Stores, KeepTypedValuesAcrossRunsAndSecretsOffTheDisk) {
+  Plain().SetInt("boots", 3);
+  Plain().SetFloat("volume", 1);
+  Plain().SetString("name'; --", "12");
+  Plain().SetInt("gone", 1);
+  Secret().SetString("password", "correct horse");
+  ASSERT_TRUE(Plain().Save());
+  Plain().Delete("gone");
+  Stop();
+  EXPECT_THAT(*ReadFile(File("save.db")), Not(HasSubstr("correct horse")));
+  using enum std::filesystem::perms;
+  EXPECT_EQ(status(File("save.key")).permissions(), owner_read | owner_write);
+
+  Start();
+  EXPECT_EQ(Plain().GetInt("boots"), 3);
+  EXPECT_EQ(Plain().GetFloat("volume"), 1);
+  EXPECT_EQ(Plain().GetString("name'; --"), "12");
+  EXPECT_EQ(Plain().GetInt("name'; --", 7), 7);
+  EXPECT_FALSE(Plain().Has("gone"));
+  Plain().DeleteAll();
+  Start();
+  EXPECT_FALSE(Plain().Has("boots"));
+  EXPECT_EQ(Secret().GetString("password"), "correct horse");
+}
+
+TEST_F(Stores, ACrashLeavesAllOfATransactionOrNone) {
+  Stop();
+  const auto crash = [&] {
+    Start();
+    for (const int turn : {1, 2}) {
+      const StorageTransaction transaction;
+      Secret().SetString("turn", std::to_string(turn));
+      Secret().Save();
+      if (turn == 2) _exit(0);
+      Plain().SetInt("turn", turn);
+    }
+  };
+  EXPECT_EXIT(crash(), testing::ExitedWithCode(0), "");
+  Start();
+  EXPECT_EQ(Secret().GetString("turn"), "1");
+  EXPECT_EQ(Plain().GetInt("turn"), 1);
+}
+
+TEST_F(Stores, AnEntryThatWasTamperedWithIsSetAside) {
+  Secret().SetString("mine", "1");
+  Secret().SetString("rich", "999");
+  Stop();
+  SQLite::Database(File("save.db").string(), SQLite::OPEN_READWRITE)
+      .exec("UPDATE encrypted SET value = (SELECT value FROM encrypted WHERE key = 'rich')");
+  Start();
+  EXPECT_THAT(Slot<Storage>().Problems(), ElementsAre(HasSubstr("\"mine\" is damaged")));
+  EXPECT_EQ(Secret().GetString("rich"), "999");
+  Start();
+  EXPECT_THAT(Slot<Storage>().Problems(), IsEmpty());
+  EXPECT_FALSE(Secret().Has("mine"));
+  EXPECT_TRUE(Secret().WasSetAside("mine"));
+  Secret().SetString("mine", "2");
+  EXPECT_FALSE(Secret().WasSetAside("mine"));
+  Stop();
+  EXPECT_EQ(SQLite::Database(File("save.db").string()).execAndGet("SELECT key FROM set_aside").getString(), "mine");
+}
+
+TEST_F(Stores, DamagedFilesAreKeptAndReported) {
+  for (const std::string name : {"save.key", "save.db"}) {
+    Stop();
+    const std::string rubbish(5000, 'x');
+    ASSERT_TRUE(WriteFile(File(name), rubbish));
+    Start();
+    EXPECT_THAT(Slot<Storage>().Problems(), ElementsAre(HasSubstr(name + " is damaged")));
+    EXPECT_EQ(*ReadFile(File(name + ".damaged-1")), rubbish);
+  }
+}
+
+TEST_F(Stores, ASaveThatTheDiskRefusesIsReportedAndMadeUpFor) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tight{1 << 20, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
+  Secret().SetString("large", std::string(2 << 20, 'x'));
+  const bool saved = Secret().Save();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_FALSE(saved);
+  EXPECT_THAT(Slot<Storage>().Problems(), ElementsAre(HasSubstr("Cannot save")));
+  Start();
+  EXPECT_TRUE(Secret().Has("large"));
+}
+
+TEST(DataFolder, ServesOneGameAtATime) {
+  const TempFolder folder;
+  {
+    const auto first = DataFolder::Lock(folder.Path() / "new");
+    ASSERT_TRUE(first);
+    EXPECT_THAT(DataFolder::Lock(folder.Path() / "new").error().message, HasSubstr("Another Pitwall"));
+  }
+  EXPECT_TRUE(DataFolder::Lock(folder.Path() / "new"));
+  EXPECT_THAT(DataFolder::Lock(folder.Path() / "new/lock/below").error().message, HasSubstr("Cannot make"));
+}
+
+TEST(SystemClock, FollowsUptimeAndNeverRunsBackwards) {
+  const TempFolder folder;
+  const Instant start = VirtualClock::kDefaultStart;
+  SystemClock::Reading now{start, 1h};
+  const auto run = [&](std::string boot) { return SystemClock(folder.Path() / "clock", {boot, [&] { return now; }}); };
+  {
+    SystemClock clock = run("first");
+    now = {start + 100h, 2h};
+    EXPECT_EQ(clock.TrustedNow(), start + 1h);
+  }
+  now = {start + 500h, 3h};
+  EXPECT_EQ(run("first").TrustedNow(), start + 2h) << "the device's clock was set while the game was closed";
+  now = {start + 510h, 1h};
+  EXPECT_EQ(run("second").TrustedNow(), start + 12h) << "the machine was off";
+  now = {start, 1h};
+  EXPECT_EQ(run("third").TrustedNow(), start + 13h) << "the machine was off and its clock set back";
+}
+
+}  // namespace
+}  // namespace pitwall
