@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace pitwall {
+
+enum class DeviceClass { Desktop, Phone, Tablet, TV };
+
+/// The machine that the game believes it runs on; a build profile may override any of it. `Slot<Device>()`.
+struct Device {
+  DeviceClass deviceClass = DeviceClass::Desktop;
+  std::string model = "Desktop";
+  /// The same on every run of one installation.
+  std::string uniqueId;
+  int memoryMegabytes = 0;
+  float dpi = 96;
+  bool hasTouchScreen = false;
+  bool hasGyroscope = false;
+
+  /// In pixels; follows the window.
+  IVec2 screenSize{1280, 720};
+  /// The game's wish that the screen stays on.
+  bool neverSleep = false;
+  /// Where this user's saves, caches and logs go.
+  std::filesystem::path dataFolder;
+};
+
+}  // namespace pitwall

@@ -1,0 +1,90 @@
+#include "engine/engine.h"
+
+#include "engine/assets/localisation.h"
+#include "engine/assets/resources.h"
+#include "engine/core/files.h"
+#include "engine/core/mailbox.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/engine_components.h"
+#include "engine/scene/component_types.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/theme.h"
+#include "engine/scene/world.h"
+
+namespace pitwall {
+namespace {
+
+/// After a longer stall the game falls behind instead of taking ever longer to catch up.
+constexpr float kLongestFrame = 1;
+
+struct QuitRequest {
+  bool made = false;
+};
+
+int LogicFramesFor(float gameSeconds) {
+  // A frame of exactly the longest step is not cut in two by rounding.
+  constexpr float kRounding = 1e-4f;
+  return std::max(1, Saturate(std::ceil(gameSeconds / Time::kMaxStep - kRounding)));
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Engine>> Engine::Start(EngineOptions options) {
+  std::unique_ptr<Engine> engine(new Engine);
+  Slot<Device>() = std::move(options.device);
+  Random::Game().Seed(options.seed);
+  Slots::Provide(std::move(options.clock));
+
+  Slot<Resources>().Mount(std::make_shared<FolderArchive>(InstallFolder() / "content"));
+  Slot<Resources>().Mount(std::make_shared<FolderArchive>(InstallFolder() / "baked"));
+  PITWALL_TRY(Slot<Theme>().Load("theme.xml"));
+  PITWALL_TRY(Slot<Localisation>().SetLanguage(options.language));
+  AddEngineComponents(Slot<ComponentTypes>());
+  return engine;
+}
+
+Engine::~Engine() {
+  Slot<World>().NotifyQuit();
+  Slot<World>().DestroyEverything();
+}
+
+void Engine::Frame(float realSeconds, const std::function<void()>& draw) {
+  realSeconds = std::min(realSeconds, kLongestFrame);
+  for (bool last = false; !last;) {
+    // The scale may change in any logic frame, so the rest is shared out anew each time.
+    const int frames = LogicFramesFor(realSeconds * Time::Scale());
+    const float share = realSeconds / static_cast<float>(frames);
+    last = frames == 1;
+    LogicFrame(share, std::min(share * Time::Scale(), Time::kMaxStep), last ? draw : nullptr);
+    realSeconds -= share;
+  }
+}
+
+void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::function<void()>& draw) {
+  World& world = Slot<World>();
+  Slot<Time>().BeginFrame(realSeconds, gameSeconds);
+
+  Slot<Mailbox>().Deliver();
+
+  world.RunStarts();
+  world.RunUpdates();
+  world.ResumeRoutines();
+  world.RunAnimations();
+
+  world.RunLateUpdates();
+  if (draw) draw();
+  world.ResumeEndOfFrameRoutines();
+  world.DestroyDoomed();
+  Slot<Scenes>().SwitchIfDue();
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused != std::exchange(_paused, paused)) Slot<World>().NotifyPause(paused);
+}
+
+void Engine::Quit() { Slot<QuitRequest>().made = true; }
+
+bool Engine::IsQuitting() { return Slot<QuitRequest>().made; }
+
+}  // namespace pitwall

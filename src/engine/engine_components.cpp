@@ -1,0 +1,21 @@
+#include "engine/engine_components.h"
+
+#include "engine/scene/component_types.h"
+#include "engine/scene/spin.h"
+
+namespace pitwall {
+
+void AddEngineComponents(ComponentTypes& types) {
+  // Scene
+  types.Add<Spin>("Spin");
+
+  // Drawing
+
+  // Physics
+
+  // Audio and video
+
+  // Interface
+}
+
+}  // namespace pitwall

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pitwall {
+
+class ComponentTypes;
+
+void AddEngineComponents(ComponentTypes& types);
+
+}  // namespace pitwall
