@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/render/render_components.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/spin.h"
 
@@ -10,6 +11,7 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<Spin>("Spin");
 
   // Drawing
+  AddRenderComponents(types);
 
   // Physics
 

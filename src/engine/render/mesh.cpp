@@ -30,7 +30,8 @@ void FillInNormals(std::span<Vertex> vertices, std::span<const std::uint32_t> in
   std::vector<Vec3> sums(vertices.size(), Vec3(0));
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
     const Vec3 first = vertices[indices[i]].position;
-    const Vec3 normal = glm::cross(vertices[indices[i + 1]].position - first, vertices[indices[i + 2]].position - first);
+    const Vec3 normal =
+        glm::cross(vertices[indices[i + 1]].position - first, vertices[indices[i + 2]].position - first);
     for (const std::uint32_t index : indices.subspan(i, 3)) sums[index] += normal;
   }
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -62,7 +63,8 @@ Instance::Instance(const Mat4& toWorld, const Paints& paints)
 
 Sphere Sphere::Transformed(const Mat4& transform) const {
   const auto squaredScale = [&](int axis) { return glm::dot(transform[axis], transform[axis]); };
-  return {transform * Vec4(centre, 1), radius * std::sqrt(std::max({squaredScale(0), squaredScale(1), squaredScale(2)}))};
+  return {transform * Vec4(centre, 1),
+          radius * std::sqrt(std::max({squaredScale(0), squaredScale(1), squaredScale(2)}))};
 }
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)

@@ -1,8 +1,7 @@
 #include "engine/render/model.h"
 
-#include <tiny_gltf.h>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
 
 #include <cstring>
 #include <sstream>
@@ -67,12 +66,18 @@ class Column {
   /// Missing components are 0, 0, 0, 1.
   Vec4 operator[](std::size_t row) const {
     switch (_accessor->componentType) {
-      case TINYGLTF_COMPONENT_TYPE_FLOAT: return Read<float>(row);
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Read<std::uint32_t>(row);
-      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Read<std::uint16_t>(row);
-      case TINYGLTF_COMPONENT_TYPE_SHORT: return Read<std::int16_t>(row);
-      case TINYGLTF_COMPONENT_TYPE_BYTE: return Read<std::int8_t>(row);
-      default: return Read<std::uint8_t>(row);
+      case TINYGLTF_COMPONENT_TYPE_FLOAT:
+        return Read<float>(row);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return Read<std::uint32_t>(row);
+      case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return Read<std::uint16_t>(row);
+      case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return Read<std::int16_t>(row);
+      case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return Read<std::int8_t>(row);
+      default:
+        return Read<std::uint8_t>(row);
     }
   }
 

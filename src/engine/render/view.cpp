@@ -30,4 +30,6 @@ float View::ApparentDistance(Vec3 point) const {
   return (IsOrthographic() ? 1 : glm::distance(point, Eye())) * kNormalZoom / projection[1][1];
 }
 
+float View::Coverage(Vec3 point, float size) const { return size / 2 * kNormalZoom / ApparentDistance(point); }
+
 }  // namespace pitwall

@@ -20,6 +20,8 @@ class View {
   bool Sees(const Sphere& bounds) const;
   /// How far away things at `point` would have to be to look as small through a normal lens; chooses their detail.
   float ApparentDistance(Vec3 point) const;
+  /// The share of the picture's height that something of that size at `point` covers.
+  float Coverage(Vec3 point, float size) const;
 
   const Mat4 pose;
   const Mat4 projection;
