@@ -11,6 +11,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/theme.h"
 #include "engine/scene/world.h"
+#include "engine/net/web.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/storage.h"
+#include "engine/storage/system_clock.h"
 
 namespace pitwall {
 namespace {
@@ -28,12 +32,26 @@ int LogicFramesFor(float gameSeconds) {
   return std::max(1, Saturate(std::ceil(gameSeconds / Time::kMaxStep - kRounding)));
 }
 
+/// The stores are provided before the game's own slots, so they save after those have gone.
+Result<> OpenDataFolder(const std::filesystem::path& path) {
+  Result<DataFolder> folder = DataFolder::Lock(path);
+  PITWALL_TRY(folder);
+  Slots::Provide(std::make_unique<DataFolder>(*std::move(folder)));
+  Result<std::unique_ptr<Storage>> storage = Storage::Open(path);
+  PITWALL_TRY(storage);
+  Slots::Provide(*std::move(storage));
+  return {};
+}
+
 }  // namespace
 
 Result<std::unique_ptr<Engine>> Engine::Start(EngineOptions options) {
   std::unique_ptr<Engine> engine(new Engine);
   Slot<Device>() = std::move(options.device);
   Random::Game().Seed(options.seed);
+  const std::filesystem::path& dataFolder = Slot<Device>().dataFolder;
+  PITWALL_TRY(OpenDataFolder(dataFolder));
+  if (!options.clock) options.clock = std::make_unique<SystemClock>(dataFolder / "clock");
   Slots::Provide(std::move(options.clock));
 
   Slot<Resources>().Mount(std::make_shared<FolderArchive>(InstallFolder() / "content"));
@@ -66,6 +84,7 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   Slot<Time>().BeginFrame(realSeconds, gameSeconds);
 
   Slot<Mailbox>().Deliver();
+  Slot<Web>().Poll();
 
   world.RunStarts();
   world.RunUpdates();
@@ -81,6 +100,8 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
 
 void Engine::SetPaused(bool paused) {
   if (paused != std::exchange(_paused, paused)) Slot<World>().NotifyPause(paused);
+  // An application in the background may be ended without another word.
+  if (paused) Slot<Storage>().Save();
 }
 
 void Engine::Quit() { Slot<QuitRequest>().made = true; }
