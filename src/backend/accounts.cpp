@@ -20,7 +20,8 @@ constexpr std::chrono::minutes kResetLifetime(30);
 
 Accounts::Login Accounts::LogIn(const Credentials& credentials, const std::string& expectedProfile, bool forceCreate) {
   const std::string id = StoredId(credentials);
-  const auto known = _database.Run("SELECT profile, password FROM identities WHERE type = ? AND id = ?", credentials.type, id);
+  const auto known =
+      _database.Run("SELECT profile, password FROM identities WHERE type = ? AND id = ?", credentials.type, id);
   if (known.empty()) {
     if (!forceCreate) throw Refusal(reason::kUnknownIdentity, "No profile has this identity");
     const std::string profile = RandomToken(), password = StoredPassword(credentials);
@@ -57,7 +58,8 @@ void Accounts::Attach(const std::string& profile, const Credentials& credentials
 }
 
 std::string Accounts::Authorize(std::string_view token) {
-  const auto profile = _database.Value("SELECT profile FROM logins WHERE token = ? AND expires > ?", Digest(token), TimeIn({}));
+  const auto profile =
+      _database.Value("SELECT profile FROM logins WHERE token = ? AND expires > ?", Digest(token), TimeIn({}));
   if (!profile) throw Refusal(reason::kNotLoggedIn, "Not logged in, or the login has expired");
   return *profile;
 }
@@ -82,17 +84,18 @@ void Accounts::SendPasswordReset(std::string_view email) {
 }
 
 bool Accounts::IsResetPending(std::string_view token) {
-  return _database.Value("SELECT 1 FROM password_resets WHERE token = ? AND expires > ?", Digest(token), TimeIn({})).has_value();
+  return _database.Value("SELECT 1 FROM password_resets WHERE token = ? AND expires > ?", Digest(token), TimeIn({}))
+      .has_value();
 }
 
 void Accounts::ResetPassword(std::string_view token, std::string_view password) {
   const std::string hash = HashNewPassword(password), type(kEmail);
   _database.Transact([&] {
-    const auto profile = _database.Value("DELETE FROM password_resets WHERE token = ? AND expires > ? RETURNING profile",
-                                         Digest(token), TimeIn({}));
+    const auto profile = _database.Value(
+        "DELETE FROM password_resets WHERE token = ? AND expires > ? RETURNING profile", Digest(token), TimeIn({}));
     if (!profile) throw Refusal(reason::kForbidden, "The link has expired or was used already");
-    const auto address = _database.Value("UPDATE identities SET password = ? WHERE profile = ? AND type = ? RETURNING id",
-                                         hash, *profile, type);
+    const auto address = _database.Value(
+        "UPDATE identities SET password = ? WHERE profile = ? AND type = ? RETURNING id", hash, *profile, type);
     _database.Run("DELETE FROM logins WHERE profile = ?", *profile);
     _failedLogins.Forget(address.value());
   });
@@ -102,7 +105,8 @@ std::string Accounts::StoredId(const Credentials& credentials) {
   if (credentials.type == kEmail) return NormalEmail(credentials.id);
   if (credentials.type == kAnonymous) {
     RequireName(credentials.id);
-    if (credentials.id.size() < kMinAnonymousIdLength) throw Refusal(reason::kMalformed, "The anonymous id is too short");
+    if (credentials.id.size() < kMinAnonymousIdLength)
+      throw Refusal(reason::kMalformed, "The anonymous id is too short");
     return Digest(credentials.id);
   }
   if (credentials.type != identity_type::kFacebook && credentials.type != identity_type::kGoogle) {

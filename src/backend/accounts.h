@@ -11,7 +11,8 @@
 
 namespace pitwall::backend {
 
-/// Who somebody claims to be, and the proof: a password or an outside service's token. An anonymous id is its own proof.
+/// Who somebody claims to be, and the proof: a password or an outside service's token. An anonymous id is its own
+/// proof.
 struct Credentials {
   std::string type;
   std::string id;
@@ -51,7 +52,8 @@ class Accounts {
   std::string StoredPassword(const Credentials& credentials);
   std::string HashNewPassword(std::string_view password);
   std::optional<std::string> Owner(std::string_view type, const std::string& id);
-  void AddIdentity(const std::string& profile, const std::string& type, const std::string& id, const std::string& password);
+  void AddIdentity(const std::string& profile, const std::string& type, const std::string& id,
+                   const std::string& password);
   Login StartLogin(const std::string& profile);
   std::int64_t TimeIn(std::chrono::seconds delay) const { return (_config.now() + delay).time_since_epoch().count(); }
 

@@ -87,7 +87,8 @@ std::map<std::string, std::string> Arguments::TextsByName(const char* name) cons
 
 void RequireName(std::string_view name) {
   if (name.empty() || name.size() > kMaxNameLength || !ConsistsOf(name, "._-")) {
-    throw Refusal(reason::kMalformed, fmt::format("A name is 1 to {} letters, digits, '.', '_' or '-'", kMaxNameLength));
+    throw Refusal(reason::kMalformed,
+                  fmt::format("A name is 1 to {} letters, digits, '.', '_' or '-'", kMaxNameLength));
   }
 }
 

@@ -40,7 +40,8 @@ void SendBySmtp(const MailConfig& config, const std::string& recipient, std::str
   const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
   const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> recipients(
       curl_slist_append(nullptr, recipient.c_str()), curl_slist_free_all);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(fmemopen(message.data(), message.size(), "r"), std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> source(fmemopen(message.data(), message.size(), "r"),
+                                                               std::fclose);
   CURL* curl = handle.get();
   curl_easy_setopt(curl, CURLOPT_URL, config.smtpUrl.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");

@@ -42,7 +42,8 @@ void Records::WriteEntity(const std::string& profile, const std::string& type, c
   RequireName(type);
   RequireJsonObject(data);
   _database.Transact([&] {
-    _database.Run("INSERT INTO entities VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data", profile, type, data);
+    _database.Run("INSERT INTO entities VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET data = excluded.data", profile, type,
+                  data);
     RequireRoom(_database.Value("SELECT count(*) FROM entities WHERE profile = ?", profile));
   });
 }
@@ -59,7 +60,8 @@ void Records::WriteAttributes(const std::string& profile, const Attributes& attr
   _database.Transact([&] {
     for (const auto& [name, value] : attributes) {
       RequireName(name);
-      _database.Run("INSERT INTO attributes VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value", profile, name, value);
+      _database.Run("INSERT INTO attributes VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value", profile,
+                    name, value);
       RequireRoom(_database.Value("SELECT count(*) FROM attributes WHERE profile = ?", profile));
     }
   });
@@ -77,7 +79,8 @@ std::string Records::ReadGlobal(const std::string& id) {
   RequireName(id);
   if (auto written = _database.Value("SELECT data FROM globals WHERE id = ?", id)) return *written;
   const auto shipped = _shippedGlobals.find(id);
-  if (shipped == _shippedGlobals.end()) throw Refusal(reason::kNotFound, fmt::format("There is no global entity \"{}\"", id));
+  if (shipped == _shippedGlobals.end())
+    throw Refusal(reason::kNotFound, fmt::format("There is no global entity \"{}\"", id));
   return shipped->second;
 }
 

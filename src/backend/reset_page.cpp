@@ -23,7 +23,9 @@ Response Page(int status, std::string_view content) {
   return {status, "text/html; charset=utf-8", fmt::format("{}{}\n</html>\n", kHead, content)};
 }
 
-Response StaleLink() { return Page(403, "<p>This link has expired or was used already. Ask for a new one in the game.</p>"); }
+Response StaleLink() {
+  return Page(403, "<p>This link has expired or was used already. Ask for a new one in the game.</p>");
+}
 
 }  // namespace
 

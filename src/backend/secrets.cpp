@@ -37,10 +37,9 @@ std::string PasswordHasher::Hash(std::string_view password) {
   RequireSodium();
   char hash[crypto_pwhash_STRBYTES];
   _turns.acquire();
-  const int failed = crypto_pwhash_str_alg(hash, password.data(), password.size(),
-                                           _cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                           _cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                                           crypto_pwhash_ALG_ARGON2ID13);
+  const int failed = crypto_pwhash_str_alg(
+      hash, password.data(), password.size(), _cheap ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+      _cheap ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13);
   _turns.release();
   if (failed) throw std::runtime_error("Out of memory while hashing a password");
   return hash;

@@ -64,7 +64,8 @@ Response Service::Core::Route(const Request& request) {
   const std::string path = PercentDecode(request.target.substr(0, queryMark));
   const std::string_view query = queryMark == path.npos ? "" : request.target.substr(queryMark + 1);
 
-  if (path == "/reset") return request.isPost ? SubmitResetPage(accounts, request.body) : ShowResetPage(accounts, query);
+  if (path == "/reset")
+    return request.isPost ? SubmitResetPage(accounts, request.body) : ShowResetPage(accounts, query);
   if (!request.isPost) return ServeFile(config, path);
   if (!path.starts_with(kApiPath)) throw Refusal(reason::kNotFound, "Unknown operation");
   return {.contentType = "application/json",
@@ -118,7 +119,8 @@ std::string Service::Core::PerformFor(const std::string& profile, std::string_vi
 
 std::string Service::Core::LogIn(const Arguments& arguments) {
   RequireOurApp(arguments);
-  const auto login = accounts.LogIn(CredentialsOf(arguments), arguments.Text("profileId"), arguments.Flag("forceCreate"));
+  const auto login =
+      accounts.LogIn(CredentialsOf(arguments), arguments.Text("profileId"), arguments.Flag("forceCreate"));
   return Dump({{"profileId", login.profile},
                {"token", login.token},
                {"playerName", records.Name(login.profile)},
@@ -163,7 +165,8 @@ Response Service::Refuse(int reasonCode, const std::string& message) {
   return {status, "application/json", Dump({{"status", status}, {"reason_code", reasonCode}, {"error", message}})};
 }
 
-std::optional<Service::Problem> Service::SetAttribute(const std::string& player, const std::string& name, const std::string& value) {
+std::optional<Service::Problem> Service::SetAttribute(const std::string& player, const std::string& name,
+                                                      const std::string& value) {
   return ProblemOf([&] { _core->records.WriteAttributes(_core->accounts.FindProfile(player), {{name, value}}); });
 }
 

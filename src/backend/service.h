@@ -25,7 +25,8 @@ class Service {
   static Response Refuse(int reasonCode, const std::string& message);
 
   // For operators. `player` is a profile id or an e-mail address.
-  [[nodiscard]] std::optional<Problem> SetAttribute(const std::string& player, const std::string& name, const std::string& value);
+  [[nodiscard]] std::optional<Problem> SetAttribute(const std::string& player, const std::string& name,
+                                                    const std::string& value);
   [[nodiscard]] std::optional<Problem> WriteGlobal(const std::string& id, const std::string& data);
 
  private:

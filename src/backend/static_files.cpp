@@ -12,8 +12,14 @@ namespace {
 constexpr std::string_view kBundlesPath = "/bundles/";
 
 constexpr std::pair<std::string_view, std::string_view> kContentTypes[] = {
-    {".html", "text/html; charset=utf-8"}, {".jpg", "image/jpeg"}, {".json", "application/json"}, {".manifest", "text/plain"},
-    {".mp4", "video/mp4"}, {".png", "image/png"}, {".svg", "image/svg+xml"}, {".txt", "text/plain; charset=utf-8"},
+    {".html", "text/html; charset=utf-8"},
+    {".jpg", "image/jpeg"},
+    {".json", "application/json"},
+    {".manifest", "text/plain"},
+    {".mp4", "video/mp4"},
+    {".png", "image/png"},
+    {".svg", "image/svg+xml"},
+    {".txt", "text/plain; charset=utf-8"},
     {".xml", "application/xml"},
 };
 

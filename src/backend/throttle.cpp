@@ -23,10 +23,12 @@ void Throttle::Admit(const std::string& key, Timestamp now) {
   }
   Record& record = _records[key];
   if (record.attempts >= _freeAttempts) {
-    const Timestamp allowed = record.last + kFirstWait * (1 << std::min(record.attempts - _freeAttempts, kMostDoublings));
+    const Timestamp allowed =
+        record.last + kFirstWait * (1 << std::min(record.attempts - _freeAttempts, kMostDoublings));
     if (now < allowed) {
-      throw Refusal(reason::kTooManyAttempts, fmt::format("Too many attempts. Try again in {} s",
-                                                          std::chrono::ceil<std::chrono::seconds>(allowed - now).count()));
+      throw Refusal(reason::kTooManyAttempts,
+                    fmt::format("Too many attempts. Try again in {} s",
+                                std::chrono::ceil<std::chrono::seconds>(allowed - now).count()));
     }
   }
   record = {record.attempts + 1, now};

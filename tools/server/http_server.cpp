@@ -81,16 +81,18 @@ void HttpServer::Run(Service& service) {
     constexpr std::size_t kMaxPostPathLength = 128;
     if (request.method == "GET" || request.method == "HEAD") {
       Answer(response, service.Handle({.target = request.target}));
-    } else if (request.method != "POST" || request.path.size() > kMaxPostPathLength || request.path.find_first_of("\r\n") != request.path.npos) {
+    } else if (request.method != "POST" || request.path.size() > kMaxPostPathLength ||
+               request.path.find_first_of("\r\n") != request.path.npos) {
       Answer(response, Service::Refuse(reason::kNotFound, "Unknown operation"));
     } else {
       return httplib::Server::HandlerResponse::Unhandled;
     }
     return httplib::Server::HandlerResponse::Handled;
   });
-  _server->Post(".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-    Answer(response, HandlePost(service, request, read));
-  });
+  _server->Post(".*",
+                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                  Answer(response, HandlePost(service, request, read));
+                });
   _server->listen_after_bind();
 }
 

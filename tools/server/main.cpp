@@ -75,7 +75,8 @@ int Main(int count, char** arguments) {
   app.option_defaults()->always_capture_default();
   app.fallthrough()->require_subcommand(0, 1);
   app.add_option("--data-dir", config.dataFolder, "Holds the database and the outbox");
-  app.add_option("--content", config.contentFolder, "Holds the folders 'entities' and 'www'")->check(CLI::ExistingDirectory);
+  app.add_option("--content", config.contentFolder, "Holds the folders 'entities' and 'www'")
+      ->check(CLI::ExistingDirectory);
   app.add_option("--bundles", config.bundleFolder, "Served under /bundles/")->check(CLI::ExistingDirectory);
   app.add_option("--host", listening.host, "The address to listen on");
   app.add_option("--port", listening.port, "0 takes any free port")->check(CLI::Range(0, 65535));
@@ -89,7 +90,8 @@ int Main(int count, char** arguments) {
   app.add_option("--mail-from", config.mail.sender, "The sender of mails");
 
   std::string player, name, value, file;
-  auto* setAttribute = app.add_subcommand("set-attribute", "Set a player's attribute: gift-cash, gift-tokens, last-commit...");
+  auto* setAttribute =
+      app.add_subcommand("set-attribute", "Set a player's attribute: gift-cash, gift-tokens, last-commit...");
   setAttribute->add_option("player", player, "Profile id or e-mail address")->required();
   setAttribute->add_option("name", name)->required();
   setAttribute->add_option("value", value)->required();

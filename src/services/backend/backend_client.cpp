@@ -4,6 +4,7 @@
 
 #include "backend/protocol.h"
 #include "backend/secrets.h"
+#include "engine/core/callbacks.h"
 #include "engine/net/web.h"
 #include "engine/storage/encrypted_store.h"
 #include "services/backend/backend_connection.h"
@@ -20,14 +21,10 @@ constexpr std::size_t kMaxReplySize = 8 << 20;
 
 std::string StoredLoginKey(std::string_view server) { return fmt::format("backend.login.{}", server); }
 
-std::string TextAt(const Json& json, const char* path) {
-  const Json::json_pointer pointer(path);
-  return json.contains(pointer) && json[pointer].is_string() ? json[pointer].get<std::string>() : "";
-}
-
-Json ParseOrNull(std::string_view text) {
+/// An empty object when the text is anything else.
+Json ParseObject(std::string_view text) {
   Result<Json> json = ParseJson(text);
-  return json ? *std::move(json) : Json();
+  return json && json->is_object() ? *std::move(json) : Json::object();
 }
 
 Json ArgumentsOf(const BackendIdentity& identity) {
@@ -36,12 +33,13 @@ Json ArgumentsOf(const BackendIdentity& identity) {
 
 /// Whatever is not the backend's own word of success is a failure: a captive portal answers 200 too.
 std::optional<BackendFailure> FailureIn(const WebResponse& response) {
-  const Json reply = ParseOrNull(response.body);
-  if (response.Succeeded() && reply.contains("data") && reply.value("status", Json()) == 200) return std::nullopt;
-  if (reply.contains("reason_code") && reply["reason_code"].is_number_integer()) {
-    return BackendFailure{response.status, reply["reason_code"].get<int>(), TextAt(reply, "/error")};
+  Json reply = ParseObject(response.body);
+  if (response.Succeeded() && reply.contains("data") && reply["status"] == 200) return std::nullopt;
+  if (reply["reason_code"].is_number_integer()) {
+    return BackendFailure{response.status, reply["reason_code"].get<int>(), TextOrEmpty(reply["error"])};
   }
-  return BackendFailure{kNoAnswer, reason::kUnreachable, response.Succeeded() ? "The answer is not the backend's" : response.error};
+  return BackendFailure{kNoAnswer, reason::kUnreachable,
+                        response.Succeeded() ? "The answer is not the backend's" : response.error};
 }
 
 }  // namespace
@@ -51,14 +49,15 @@ void BackendClient::SetUp(std::string appSecret, std::string appId, std::string 
 }
 
 StoredLogin BackendClient::GetStoredLogin() const {
-  const Json stored = ParseOrNull(Slot<EncryptedStore>().GetString(StoredLoginKey(server)));
-  return {TextAt(stored, "/type"), TextAt(stored, "/anonymousId"), TextAt(stored, "/profileId")};
+  Json stored = ParseObject(Slot<EncryptedStore>().GetString(StoredLoginKey(server)));
+  return {TextOrEmpty(stored["type"]), TextOrEmpty(stored["anonymousId"]), TextOrEmpty(stored["profileId"])};
 }
 
 void BackendClient::SetStoredLogin(const StoredLogin& login) {
   auto& store = Slot<EncryptedStore>();
-  store.SetString(StoredLoginKey(server),
-                  ToText({{"type", login.authenticationType}, {"anonymousId", login.anonymousId}, {"profileId", login.profileId}}));
+  store.SetString(
+      StoredLoginKey(server),
+      ToText({{"type", login.authenticationType}, {"anonymousId", login.anonymousId}, {"profileId", login.profileId}}));
   store.Save();
 }
 
@@ -69,10 +68,12 @@ void BackendClient::LogInAnonymously(SuccessCallback success, FailureCallback fa
     stored.anonymousId = backend::RandomToken();
     SetStoredLogin(stored);
   }
-  LogIn({std::string(backend::identity_type::kAnonymous), stored.anonymousId}, true, std::move(success), std::move(failure));
+  LogIn({std::string(backend::identity_type::kAnonymous), stored.anonymousId}, true, std::move(success),
+        std::move(failure));
 }
 
-void BackendClient::LogIn(BackendIdentity identity, bool forceCreate, SuccessCallback success, FailureCallback failure) {
+void BackendClient::LogIn(BackendIdentity identity, bool forceCreate, SuccessCallback success,
+                          FailureCallback failure) {
   Enqueue(LoginCall(identity, forceCreate, std::move(success), std::move(failure)));
 }
 
@@ -88,7 +89,8 @@ void BackendClient::ReadEntity(std::string_view type, SuccessCallback success, F
   CallAsPlayer(operation::kReadEntity, {{"entityType", type}}, std::move(success), std::move(failure));
 }
 
-void BackendClient::WriteEntity(std::string_view type, std::string_view json, SuccessCallback success, FailureCallback failure) {
+void BackendClient::WriteEntity(std::string_view type, std::string_view json, SuccessCallback success,
+                                FailureCallback failure) {
   CallAsPlayer(operation::kWriteEntity, {{"entityType", type}, {"data", json}}, std::move(success), std::move(failure));
 }
 
@@ -96,7 +98,8 @@ void BackendClient::ReadAttributes(SuccessCallback success, FailureCallback fail
   CallAsPlayer(operation::kReadAttributes, Json::object(), std::move(success), std::move(failure));
 }
 
-void BackendClient::WriteAttribute(std::string_view name, std::string_view value, SuccessCallback success, FailureCallback failure) {
+void BackendClient::WriteAttribute(std::string_view name, std::string_view value, SuccessCallback success,
+                                   FailureCallback failure) {
   CallAsPlayer(operation::kWriteAttributes, {{"attributes", {{name, value}}}}, std::move(success), std::move(failure));
 }
 
@@ -104,7 +107,8 @@ void BackendClient::ReadGlobalEntity(std::string_view id, SuccessCallback succes
   CallAsPlayer(operation::kReadGlobal, {{"entityId", id}}, std::move(success), std::move(failure));
 }
 
-void BackendClient::WriteGlobalEntity(std::string_view id, std::string_view json, SuccessCallback success, FailureCallback failure) {
+void BackendClient::WriteGlobalEntity(std::string_view id, std::string_view json, SuccessCallback success,
+                                      FailureCallback failure) {
   CallAsPlayer(operation::kWriteGlobal, {{"entityId", id}, {"data", json}}, std::move(success), std::move(failure));
 }
 
@@ -117,7 +121,7 @@ void BackendClient::DeletePlayer(SuccessCallback success, FailureCallback failur
     _token.clear();
     _identity = {};
     SetStoredLogin({});
-    if (success) success(reply);
+    CallIfSet(success, reply);
   };
   CallAsPlayer(operation::kDeletePlayer, Json::object(), deleted, std::move(failure));
 }
@@ -132,12 +136,11 @@ BackendClient::Call BackendClient::LoginCall(const BackendIdentity& identity, bo
   arguments["profileId"] = GetStoredLogin().profileId;
   arguments["forceCreate"] = forceCreate;
   const auto loggedIn = [this, identity, success](const std::string& reply) {
-    const Json json = ParseOrNull(reply);
-    _token = TextAt(json, "/data/token");
-    _profileId = TextAt(json, "/data/profileId");
+    _token = TextOrEmpty(ReplyData(reply, "token"));
+    _profileId = TextOrEmpty(ReplyData(reply, "profileId"));
     _identity = identity;
     SetStoredLogin({identity.type, GetStoredLogin().anonymousId, _profileId});
-    if (success) success(reply);
+    CallIfSet(success, reply);
   };
   return {operation::kLogIn, ToText(arguments), loggedIn, std::move(failure)};
 }
@@ -147,7 +150,8 @@ Json BackendClient::WithApp(Json arguments) const {
   return arguments;
 }
 
-void BackendClient::CallAsPlayer(std::string_view operation, Json arguments, SuccessCallback success, FailureCallback failure) {
+void BackendClient::CallAsPlayer(std::string_view operation, Json arguments, SuccessCallback success,
+                                 FailureCallback failure) {
   // Naming the profile keeps a request from landing in another one if a login gets in between.
   arguments["profileId"] = _profileId;
   Enqueue({operation, ToText(arguments), std::move(success), std::move(failure), true});
@@ -173,18 +177,18 @@ void BackendClient::Receive(const WebResponse& response) {
   _queue.pop_front();
   const std::optional<BackendFailure> failure = FailureIn(response);
 
-  if (failure && failure->reasonCode == reason::kNotLoggedIn && IsLoggedIn() && std::exchange(call.mayRenewLogin, false)) {
+  if (failure && failure->reasonCode == reason::kNotLoggedIn && IsLoggedIn() &&
+      std::exchange(call.mayRenewLogin, false)) {
     const auto retry = [this, call](const std::string&) { _queue.push_front(call); };
     const auto giveUp = [this, call](const BackendFailure& refusal) {
       if (refusal.reasonCode != reason::kUnreachable) _token.clear();
-      if (call.failure) call.failure(refusal);
+      CallIfSet(call.failure, refusal);
     };
     _queue.push_front(LoginCall(_identity, false, retry, giveUp));
   } else {
     // What the reply changes here and in the caller reaches the disk together.
     const StorageTransaction transaction;
-    if (!failure && call.success) call.success(response.body);
-    if (failure && call.failure) call.failure(*failure);
+    failure ? CallIfSet(call.failure, *failure) : CallIfSet(call.success, response.body);
   }
   _sending = false;
   SendNext();

@@ -18,11 +18,13 @@ constexpr std::string_view kSecure = "https://";
 
 /// `authority` is a host with an optional port.
 bool IsLoopback(std::string_view authority) {
-  if (const std::size_t colon = authority.rfind(':'); colon != authority.npos && ParseNumber<int>(authority.substr(colon + 1))) {
+  if (const std::size_t colon = authority.rfind(':');
+      colon != authority.npos && ParseNumber<int>(authority.substr(colon + 1))) {
     authority = authority.substr(0, colon);
   }
   in_addr address{};
-  if (inet_pton(AF_INET, std::string(authority).c_str(), &address) == 1) return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
+  if (inet_pton(AF_INET, std::string(authority).c_str(), &address) == 1)
+    return ntohl(address.s_addr) >> 24 == IN_LOOPBACKNET;
   return authority == "localhost" || authority == "[::1]";
 }
 
@@ -35,7 +37,8 @@ backend::Config EmbeddedBackendConfig(const std::filesystem::path& dataFolder) {
           .bundleFolder = InstallFolder() / "baked/bundles",
           // A browser cannot reach into the game, so a mailed link leads to a server run on the same data.
           .publicUrl = fmt::format("http://127.0.0.1:{}", backend::kDefaultPort),
-          .mail = {.footer = fmt::format("Before you open the link, run: pitwall-server --data-dir \"{}\"", folder.string())},
+          .mail = {.footer =
+                       fmt::format("Before you open the link, run: pitwall-server --data-dir \"{}\"", folder.string())},
           .now = [] { return std::chrono::floor<backend::Timestamp::duration>(Slot<Clock>().TrustedNow()); },
           .log = [](std::string_view line) { LogError("Backend: {}", line); }};
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pitwall {
+
+/// The platform's own account of the player: `Slot<SocialService>()`. A platform that has one provides a subclass;
+/// here nobody is ever signed in.
+class SocialService {
+ public:
+  virtual ~SocialService() = default;
+
+  virtual bool IsAuthenticated() const { return false; }
+  virtual std::string LocalUserId() const { return {}; }
+  virtual void Authenticate(const std::function<void(bool)>& done) { done(false); }
+};
+
+}  // namespace pitwall
