@@ -1,0 +1,45 @@
+#include "framework/boot/launch.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/core/slots.h"
+#include "engine/scene/scenes.h"
+#include "framework/settings/framework_settings.h"
+
+namespace pitwall::Zephron {
+namespace {
+
+void PassFor(DeviceClass deviceClass) {
+  Device& device = Slot<Device>();
+  device.deviceClass = deviceClass;
+  device.hasTouchScreen = deviceClass == DeviceClass::Phone || deviceClass == DeviceClass::Tablet;
+}
+
+}  // namespace
+
+Result<> Configure(LaunchOptions options) {
+  if (!options.profile.empty()) {
+    const std::vector<std::string> names = BuildProfile::Names();
+    if (std::ranges::count(names, options.profile) == 0) {
+      return Fail("There is no profile \"{}\"; choose one of {}", options.profile, fmt::join(names, ", "));
+    }
+    PITWALL_TRY(BuildProfile::Load(options.profile));
+  }
+  if (!options.startScene.empty() && !Slot<Scenes>().CanLoad(options.startScene)) {
+    return Fail("There is no scene \"{}\"", options.startScene);
+  }
+  Slot<LaunchOptions>() = std::move(options);
+
+  const FrameworkSettings* settings = FrameworkSettings::Get();
+  if (settings && settings->currentBuildProfile && settings->currentBuildProfile->device) {
+    PassFor(*settings->currentBuildProfile->device);
+  }
+  return {};
+}
+
+Result<> Launch(LaunchOptions options) {
+  PITWALL_TRY(Configure(std::move(options)));
+  return Slot<Scenes>().LoadNow(std::string(kBootScene));
+}
+
+}  // namespace pitwall::Zephron

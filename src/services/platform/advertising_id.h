@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pitwall {
+
+struct AdvertisingId {
+  std::string id;
+  bool trackingAllowed = false;
+  std::string error;
+};
+
+/// Answers in the next frame, with an id that is the same for every run of one installation.
+void RequestAdvertisingId(std::function<void(const AdvertisingId&)> answered);
+
+}  // namespace pitwall
