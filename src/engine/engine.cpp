@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/engine_components.h"
 #include "engine/net/web.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/theme.h"
@@ -90,6 +91,7 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   world.RunUpdates();
   world.ResumeRoutines();
   world.RunAnimations();
+  if (Physics* physics = Slots::Find<Physics>()) physics->Step(gameSeconds);
 
   world.RunLateUpdates();
   if (draw) draw();

@@ -1,5 +1,9 @@
 #include "engine/engine_components.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/path_follower.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_volume.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/spin.h"
@@ -14,6 +18,11 @@ void AddEngineComponents(ComponentTypes& types) {
   AddRenderComponents(types);
 
   // Physics
+  types.Add<BoxCollider>("BoxCollider");
+  types.Add<MeshCollider>("MeshCollider");
+  types.Add<PathFollower>("PathFollower");
+  types.Add<RigidBody>("RigidBody");
+  types.Add<TriggerVolume>("TriggerVolume");
 
   // Audio and video
 
