@@ -1,7 +1,6 @@
 #include "uikit/portraits.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -59,8 +58,8 @@ Result<std::string> ReadLayer(std::string_view name) {
 
 /// Crops the grid of 120 to head and shoulders.
 std::string Framed(std::string_view shapes) {
-  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="4 3 112 112">{}</svg>)",
-                     shapes);
+  return fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="4 3 112 112">{}</svg>)", shapes);
 }
 
 Result<std::string> Compose(const Json& recipe, int id) {
@@ -102,7 +101,9 @@ std::string PortraitArchive::PortraitPath(std::int64_t id) {
   return id > 0 ? fmt::format("{}m{}", kFolder, bits) : fmt::format("{}f{}", kFolder, 0 - bits);
 }
 
-std::string PortraitArchive::ShirtPath(std::int64_t id) { return fmt::format("{}_{}_shirt", kFolder, id > 0 ? 'm' : 'f'); }
+std::string PortraitArchive::ShirtPath(std::int64_t id) {
+  return fmt::format("{}_{}_shirt", kFolder, id > 0 ? 'm' : 'f');
+}
 
 bool PortraitArchive::Contains(std::string_view path) const {
   return path.starts_with(kFolder) && (IsShirt(path) || PortraitID(path));

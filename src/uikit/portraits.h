@@ -10,7 +10,8 @@
 namespace pitwall {
 
 /// Serves every portrait as the SVG file "Characters/m<id>" or "Characters/f<id>", composed on demand from the layers
-/// in "art/portraits/", and the shirt that is tinted and laid over it as "Characters/_m_shirt" or "Characters/_f_shirt".
+/// in "art/portraits/", and the shirt that is tinted and laid over it as "Characters/_m_shirt" or
+/// "Characters/_f_shirt".
 ///
 /// "recipe.json" lists the traits of a face. The id draws one option of each, by a weight that may depend on the tags
 /// gathered so far ("male", "fair"); an option brings layers, and values for the `{placeholders}` in them.

@@ -1,0 +1,83 @@
+// The career on this device: one entry for each group, a stamp for them all, and whether they can be trusted.
+
+#include <algorithm>
+
+#include "career/cloud/cloud_data_helper.h"
+#include "career/groups/player_data.h"
+#include "career/management_data.h"
+#include "engine/core/log.h"
+#include "engine/core/slots.h"
+#include "engine/core/strings.h"
+#include "engine/storage/preferences.h"
+
+namespace pitwall {
+namespace {
+
+constexpr std::string_view kIntegrityKey = "data.integrity";
+constexpr std::string_view kTimestampKey = "cache.timestamp";
+
+}  // namespace
+
+ManagementData::DataIntegrityState ManagementData::GetDataIntegrity() {
+  return Slot<Preferences>().GetInt(kIntegrityKey) == 0 ? DataIntegrityState::VALID
+                                                        : DataIntegrityState::INVALID_MUSTSYNC;
+}
+
+void ManagementData::SaveDataIntegrity(DataIntegrityState integrity) {
+  auto& preferences = Slot<Preferences>();
+  preferences.SetInt(kIntegrityKey, static_cast<int>(integrity));
+  preferences.Save();
+}
+
+bool ManagementData::HasCache() { return Player().HasCache(); }
+
+void ManagementData::CacheAll() {
+  if (GetDataState() != DataProcessingState::IDLE) {
+    return LogWarning("Trying to CacheAll while data is being processed");
+  }
+  // What is in memory then is a fresh career, and the player's own is still to be fetched.
+  if (!IsDataLoaded() && GetDataIntegrity() != DataIntegrityState::VALID) {
+    return LogWarning("Trying to CacheAll before the career has been fetched");
+  }
+  const StorageTransaction transaction;
+  for (CloudDataGroup* group : GroupsInCacheOrder()) group->Cache();
+  SaveCacheTimestamp(-1);
+}
+
+void ManagementData::DeleteCacheAll() {
+  for (CloudDataGroup* group : GroupsInCacheOrder()) group->DeleteCache();
+  SaveCacheTimestamp(DateTime().ToBinary());
+}
+
+Result<> ManagementData::ResetFromCache() {
+  const StorageTransaction transaction;
+  Result<> readable;
+  for (CloudDataGroup* group : GroupsInCacheOrder()) {
+    if (const Result<> checked = group->CheckCache(); !checked) {
+      readable = Fail("The saved {} cannot be read: {}", group->GetDataID(), checked.error().message);
+      LogError("{}", readable.error().message);
+      group->SetCacheAside();
+      SaveDataIntegrity(DataIntegrityState::INVALID_MUSTSYNC);
+    }
+  }
+  PITWALL_TRY(readable);
+
+  for (CloudDataGroup* group : GroupsInCacheOrder()) PITWALL_TRY(group->ResetFromCache());
+  Slot<Status>().dataLoaded = true;
+  return {};
+}
+
+void ManagementData::SaveCacheTimestamp(std::int64_t stamp) {
+  if (stamp < 0) {
+    // Before a login the estimate is 1970, which would make progress made offline look old.
+    stamp =
+        std::max(DateTime::Utc(CloudDataHelper::serverTimeEstimated()), LoadCacheTimestamp() + TimeSpan(1)).ToBinary();
+  }
+  Slot<Preferences>().SetString(kTimestampKey, std::to_string(stamp));
+}
+
+DateTime ManagementData::LoadCacheTimestamp() {
+  return DateTime::FromBinary(ParseNumber<std::int64_t>(Slot<Preferences>().GetString(kTimestampKey)).value_or(0));
+}
+
+}  // namespace pitwall

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "career/resources/date_time.h"
+#include "engine/core/result.h"
+
+namespace pitwall {
+
+class CarDevData;
+class CloudDataGroup;
+class CurrenciesData;
+class DriversData;
+class FacilitiesStaffData;
+class FinanceData;
+class ManagersData;
+class PlayerData;
+class SeasonData;
+class SponsorsData;
+
+/// The career: nine data groups, their turn hooks and their local cache. The first use makes a new career, which
+/// loading then fills in place. "career/career.h" includes the groups as well.
+class ManagementData {
+ public:
+  enum class DataProcessingState { IDLE, SYNC };
+  enum class DataIntegrityState { VALID, INVALID_MUSTSYNC };
+
+  static PlayerData& Player();
+  static CurrenciesData& Currencies();
+  static FinanceData& Finance();
+  static SeasonData& Season();
+  static DriversData& Drivers();
+  static CarDevData& CarDev();
+  static ManagersData& Managers();
+  static FacilitiesStaffData& FacilitiesStaff();
+  static SponsorsData& Sponsors();
+
+  /// The order in which groups are cached, fetched and committed.
+  static std::array<CloudDataGroup*, 9> GroupsInCacheOrder();
+
+  /// Every frame of the hub: prices, limits and alerts. Does nothing during a sync.
+  static void UpdateLogic();
+  /// After a race has awarded its points: wages, income and research.
+  static void FinalizeCurrentTurnLogic();
+  /// After `SeasonData::NextTurn`: expiries, experience, titles.
+  static void UpdateTurnCompletedLogic();
+  /// After a new season has been set up.
+  static void UpdateSeasonLogic();
+
+  static DataProcessingState GetDataState();
+  /// Whether the groups hold the player's career, from the cache or from the backend.
+  static bool IsDataLoaded();
+  /// INVALID_MUSTSYNC makes the next sync fetch the career from the backend.
+  static DataIntegrityState GetDataIntegrity();
+  static void SaveDataIntegrity(DataIntegrityState integrity);
+
+  /// What the keys of the cache begin with.
+  static std::string GetCurrentDataSlot() { return ""; }
+  static bool HasCache();
+  /// Writes the changed groups and a later stamp, all or nothing. Refused during a sync.
+  static void CacheAll();
+  static void DeleteCacheAll();
+  /// Loads the career from the cache. If an entry cannot be read, nothing is loaded: the entry is set aside and the
+  /// integrity becomes INVALID_MUSTSYNC.
+  static Result<> ResetFromCache();
+
+  /// `stamp` is a binary date stamp. A negative one means the estimated server time, but always later than before.
+  static void SaveCacheTimestamp(std::int64_t stamp);
+  static DateTime LoadCacheTimestamp();
+
+ private:
+  struct Career;
+  struct Status {
+    DataProcessingState processingState = DataProcessingState::IDLE;
+    bool dataLoaded = false;
+  };
+
+  static Career& Groups();
+};
+
+}  // namespace pitwall
