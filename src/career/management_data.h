@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "career/cloud/data_error.h"
 #include "career/resources/date_time.h"
 #include "engine/core/result.h"
 
@@ -70,7 +73,28 @@ class ManagementData {
   static void SaveCacheTimestamp(std::int64_t stamp);
   static DateTime LoadCacheTimestamp();
 
+  /// Fetches the career where the backend's is ahead and uploads it otherwise, and grants pending gifts. Goes on
+  /// across scene loads. The state is IDLE again before a callback runs; either may be empty.
+  static void SyncAll(std::function<void()> resultOK, DataError::Callback failed);
+  /// Deletes the player on the backend and then, only if that worked, the cache and all preferences.
+  static void ResetGame(std::function<void()> succeeded,
+                        std::function<void(int reasonCode, const std::string& error)> failed);
+
+  // The steps of a sync. They go by the attributes as last fetched.
+
+  static void FetchAll(std::function<void()> resultOK, DataError::Callback failed);
+  static void CommitAll(std::function<void()> resultOK, DataError::Callback failed);
+  static void ProcessGifts(std::function<void()> done);
+  static void ProcessTestUser(const std::string& group);
+  static DataError CreateBusyDataError(std::string_view source);
+  static DateTime GetServerCommitTimestamp();
+  static bool IsAdminForcedFetchTimestamp();
+  /// Caches a change, also during a sync, together with what changed beside it in a career that is cached.
+  static void CacheChangeOf(CloudDataGroup& group);
+
  private:
+  friend class DataHandler;
+
   struct Career;
   struct Status {
     DataProcessingState processingState = DataProcessingState::IDLE;
@@ -78,6 +102,10 @@ class ManagementData {
   };
 
   static Career& Groups();
+  static void MarkDataLoaded();
+  static void CacheGroups();
+  /// The estimated server time, unless that would not be later than `earlier`.
+  static DateTime StampAfter(DateTime earlier);
 };
 
 }  // namespace pitwall

@@ -2,11 +2,15 @@
 
 #include "backend/protocol.h"
 #include "career/cloud/cloud_data_helper.h"
+#include "career/groups/player_data.h"
+#include "career/management_data.h"
 #include "engine/core/callbacks.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "framework/analytics/event_tracking.h"
 #include "framework/identity/user_identity.h"
+#include "framework/settings/zp_settings.h"
 #include "services/backend/backend_client.h"
 
 namespace pitwall {
@@ -17,6 +21,9 @@ using backend::reason::kOtherProfile;
 using backend::reason::kUnknownIdentity;
 
 // The numbers of the debug events.
+constexpr int kTokenChangedEvent = -1;
+constexpr int kNotSignedInEvent = 149;
+constexpr int kAnonymousLoginFailedEvent = 151;
 
 /// The last successful login.
 struct KeptLogin {
@@ -30,6 +37,10 @@ struct KeptLogin {
 /// Set up at its first use.
 BackendClient& Client() {
   auto& client = Slot<BackendClient>();
+  if (!client.IsSetUp()) {
+    client.SetUp(zpSettings::GetVariable("bcSecret").value_or(""), zpSettings::GetVariable("bcAppID").value_or(""),
+                 zpSettings::appVersion());
+  }
   return client;
 }
 
@@ -49,7 +60,10 @@ void AuthenticateAnonymously(const SuccessCallback& success, const FailureCallba
         SetAuthenticationData(reply, "");
         CallIfSet(success, reply);
       },
-      [failure](const BackendFailure& refusal) { CallIfSet(failure, refusal); });
+      [failure](const BackendFailure& refusal) {
+        EventTracking::TrackDebug(fmt::format("AuthF-Ano-{}", refusal.reasonCode), kAnonymousLoginFailedEvent);
+        CallIfSet(failure, refusal);
+      });
 }
 
 /// A login with an e-mail, Facebook or Google identity. Each step hands a copy of this to the next.
@@ -87,6 +101,7 @@ struct IdentityLogin {
 
   void ReplaceGuest(const std::string& reply) const {
     Keep(reply);
+    ManagementData::DeleteCacheAll();
     CloudDataHelper::StoreUserAttribute("replaced-account", before.anonymousId);
     CallIfSet(success, reply);
   }
@@ -100,6 +115,7 @@ struct IdentityLogin {
   void OnDirectRefused(const BackendFailure& refusal) const {
     const int reason = refusal.reasonCode;
     if (identity.type == identity_type::kFacebook && (reason == kUnknownIdentity || reason == kOtherProfile)) {
+      EventTracking::TrackDebug(fmt::format("{}-{}", reason, std::string(ManagementData::Player().teamName)), reason);
       Client().SetStoredLogin({});
       Client().LogIn(identity, true, Then(&IdentityLogin::Finish), failure);
       return;
@@ -134,11 +150,13 @@ void CloudDataHelper::Authenticate(SuccessCallback success, FailureCallback fail
   const std::string provider = zpUserIdentity::lastProvider();
   if (!kept.token.empty() && kept.token != zpUserIdentity::GetProperty("token")) {
     kept.reply.clear();
+    EventTracking::TrackDebug("TokenRA-" + provider, kTokenChangedEvent);
   }
   if (IsAuthenticated() && !kept.reply.empty()) return CallIfSet(success, GetAuthenticationInfo());
 
   if (!zpUserIdentity::IsAuthenticated()) {
     if (!failure) return;
+    EventTracking::TrackDebug("AuthF-No" + provider, kNotSignedInEvent);
     failure({-2, -2, "{error: no client authentication done}"});
   } else if (provider == zpUserIdentity::ANONYMOUS) {
     AuthenticateAnonymously(success, failure);

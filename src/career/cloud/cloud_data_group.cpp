@@ -55,8 +55,12 @@ void CloudDataGroup::Cache(bool markAsCommited) {
   if (IsCached()) return;
   _committed = markAsCommited;
   _timestampLastChange = DateTime::TrustedNow();
+  WriteCache(JsonExport());
+}
+
+void CloudDataGroup::WriteCache(std::string_view text) {
   auto& store = Slot<EncryptedStore>();
-  store.SetString(CacheKey(), JsonExport());
+  store.SetString(CacheKey(), text);
   store.Save();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "career/cloud/data_error.h"
 #include "career/resources/date_time.h"
 #include "career/resources/stored_fields.h"
 #include "engine/core/obscured.h"
@@ -14,6 +16,8 @@ namespace pitwall {
 /// A part of the career that is saved as one JSON text: in the local cache, and on the backend.
 class CloudDataGroup {
  public:
+  using Callback = std::function<void(CloudDataGroup&)>;
+
   /// A second group with the same id is logged as an error and stays out of the registry.
   explicit CloudDataGroup(const std::string& dataID);
   virtual ~CloudDataGroup() = default;
@@ -50,16 +54,31 @@ class CloudDataGroup {
   /// Until the entry is next written or deleted.
   bool WasCacheSetAside() const;
 
+  /// Replaces the group and its entry with the backend's copy; where there is none, the group stays. With
+  /// `allowCache`, a failure restores the entry instead and counts as success.
+  void Fetch(Callback resultOK, DataError::Callback failed, bool allowCache);
+  /// Uploads the entry, brought up to date. It is marked as committed once the backend has confirmed it.
+  void Commit(Callback resultOK, DataError::Callback failed);
+  /// From the start of one of those two until its callback has run.
+  bool IsBusy() const { return _busy; }
+  virtual void FetchCloud(Callback resultOK, DataError::Callback failed);
+  virtual void CommitCloud(Callback resultOK, DataError::Callback failed);
+
  protected:
   /// Runs before an import, which appends to lists.
   virtual void OnClear() {}
 
  private:
   std::string CacheKey() const;
+  void WriteCache(std::string_view text);
+  Result<> TakeEntity(const Json& entity);
+  template <class Outcome>
+  std::function<void(Outcome)> ThenIdle(std::function<void(Outcome)> callback);
 
   Obscured<std::string> _dataID;
   DateTime _timestampLastChange;
   Obscured<bool> _committed;
+  bool _busy = false;
 };
 
 }  // namespace pitwall

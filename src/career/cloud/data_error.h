@@ -11,6 +11,12 @@ namespace pitwall {
 struct DataError {
   using Callback = std::function<void(const DataError&)>;
 
+  static constexpr int kUnavailable = -1;
+  static constexpr int kNoCache = 0;
+  static constexpr int kBusy = 1001;
+  static constexpr int kFetchFailed = 2001;
+  static constexpr int kCommitFailed = 2002;
+
   int errorID = 0;
   std::string message;
 

@@ -39,6 +39,16 @@ void ManagementData::CacheAll() {
   if (!IsDataLoaded() && GetDataIntegrity() != DataIntegrityState::VALID) {
     return LogWarning("Trying to CacheAll before the career has been fetched");
   }
+  CacheGroups();
+}
+
+void ManagementData::CacheChangeOf(CloudDataGroup& group) {
+  const StorageTransaction transaction;
+  group.Cache();
+  HasCache() ? CacheGroups() : SaveCacheTimestamp(-1);
+}
+
+void ManagementData::CacheGroups() {
   const StorageTransaction transaction;
   for (CloudDataGroup* group : GroupsInCacheOrder()) group->Cache();
   SaveCacheTimestamp(-1);
@@ -63,16 +73,20 @@ Result<> ManagementData::ResetFromCache() {
   PITWALL_TRY(readable);
 
   for (CloudDataGroup* group : GroupsInCacheOrder()) PITWALL_TRY(group->ResetFromCache());
-  Slot<Status>().dataLoaded = true;
+  MarkDataLoaded();
   return {};
 }
 
+void ManagementData::MarkDataLoaded() { Slot<Status>().dataLoaded = true; }
+
+DateTime ManagementData::StampAfter(DateTime earlier) {
+  // Before a login the estimate is 1970, which would make progress made offline look old.
+  const DateTime now = DateTime::Utc(CloudDataHelper::serverTimeEstimated());
+  return now + std::max(TimeSpan(0), earlier - now + TimeSpan(1));
+}
+
 void ManagementData::SaveCacheTimestamp(std::int64_t stamp) {
-  if (stamp < 0) {
-    // Before a login the estimate is 1970, which would make progress made offline look old.
-    stamp =
-        std::max(DateTime::Utc(CloudDataHelper::serverTimeEstimated()), LoadCacheTimestamp() + TimeSpan(1)).ToBinary();
-  }
+  if (stamp < 0) stamp = StampAfter(LoadCacheTimestamp()).ToBinary();
   Slot<Preferences>().SetString(kTimestampKey, std::to_string(stamp));
 }
 
