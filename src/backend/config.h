@@ -36,6 +36,9 @@ struct Config {
   /// Served under "/bundles/".
   std::filesystem::path bundleFolder;
 
+  /// For a backend that has no operator: a damaged database is kept under another name and a new one begun.
+  bool replacesDamagedDatabase = false;
+
   /// When set, only an app that presents the same may log in.
   std::string appId;
   std::string appSecret;

@@ -1,5 +1,10 @@
 #include "backend/database.h"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "backend/secrets.h"
+
 namespace pitwall::backend {
 namespace {
 
@@ -29,6 +34,16 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS globals (id TEXT PRIMARY KEY, data TEXT NOT NULL);
 )";
 
+bool IsDamaged(const std::filesystem::path& file) {
+  try {
+    return SQLite::Database(file.string(), SQLite::OPEN_READWRITE, kBusyTimeoutMs)
+               .execAndGet("PRAGMA quick_check(1)")
+               .getString() != "ok";
+  } catch (const SQLite::Exception& exception) {
+    return exception.getErrorCode() == SQLITE_CORRUPT || exception.getErrorCode() == SQLITE_NOTADB;
+  }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file)
@@ -36,6 +51,15 @@ Database::Database(const std::filesystem::path& file)
   using enum std::filesystem::perms;
   std::filesystem::permissions(file, owner_read | owner_write);
   _connection.exec(kSchema);
+}
+
+std::optional<std::string> Database::SetAsideIfDamaged(const std::filesystem::path& file) {
+  if (!IsDamaged(file)) return std::nullopt;
+  const std::string place = fmt::format("{}.damaged-{:.8}", file.string(), RandomToken());
+  std::error_code hasNoLog;
+  std::filesystem::rename(file.string() + "-wal", place + "-wal", hasNoLog);
+  std::filesystem::rename(file, place);
+  return place;
 }
 
 SQLite::Statement& Database::Prepare(Sql sql) {

@@ -25,6 +25,9 @@ class Database {
 
   explicit Database(const std::filesystem::path& file);
 
+  /// Gives the file's new name if it was damaged.
+  static std::optional<std::string> SetAsideIfDamaged(const std::filesystem::path& file);
+
   template <class... Values>
   std::vector<Row> Run(Sql sql, const Values&... values) {
     const std::lock_guard lock(_mutex);

@@ -15,6 +15,7 @@ namespace {
 
 using nlohmann::json;
 
+constexpr std::string_view kDatabaseFile = "backend.db";
 constexpr std::string_view kBearer = "Bearer ";
 constexpr std::size_t kMaxPlayerNameLength = 256;
 constexpr const char* kNothing = "{}";
@@ -45,7 +46,7 @@ class Service::Core {
   Response Route(const Request& request);
 
   const Config config;
-  Database database{config.dataFolder / "backend.db"};
+  Database database{config.dataFolder / kDatabaseFile};
   Accounts accounts{config, database};
   Records records{database, config.contentFolder / "entities"};
 
@@ -143,6 +144,10 @@ std::variant<std::unique_ptr<Service>, Service::Problem> Service::Open(Config co
   std::unique_ptr<Core> core;
   const auto problem = ProblemOf([&] {
     std::filesystem::create_directories(config.dataFolder);
+    if (config.replacesDamagedDatabase) {
+      const auto place = Database::SetAsideIfDamaged(config.dataFolder / kDatabaseFile);
+      if (place) config.log(fmt::format("The database is damaged and was kept as {}", *place));
+    }
     core = std::make_unique<Core>(config);
   });
   if (problem) return fmt::format("Cannot open the backend in {}: {}", config.dataFolder.string(), *problem);

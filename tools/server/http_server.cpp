@@ -6,21 +6,47 @@
 #include <thread>
 
 #include "backend/protocol.h"
+#include "server/connection.h"
 
 namespace pitwall::backend {
 namespace {
 
 /// A connection holds a thread for as long as it is kept alive.
 constexpr std::size_t kThreads = 256;
-constexpr int kKeepAliveSeconds = 2;
-constexpr std::size_t kRequestsPerConnection = 1000;
+/// Only a POST has its path matched against a pattern, which takes stack in proportion.
+constexpr std::size_t kMaxPostPathLength = 128;
+
+/// Either of the library's servers, reading through a `Connection`.
+template <class Base>
+class BoundedServer final : public Base {
+ public:
+  using Base::Base;
+
+ private:
+  bool process_and_close_socket(int socket) override {
+    SSL_CTX* tls = nullptr;
+    if constexpr (std::is_same_v<Base, httplib::SSLServer>) tls = this->ssl_context();
+    Connection connection(socket, tls);
+    for (bool last = false; !last && this->is_running() && connection.AwaitRequest();) {
+      std::optional<std::uint64_t> bodySize;
+      const auto onHead = [&](httplib::Request& request) {
+        if (!request.has_header("Transfer-Encoding"))
+          bodySize = request.get_header_value<std::uint64_t>("Content-Length");
+        // Files are served whole: a list of ranges could multiply one many times over.
+        request.ranges.clear();
+        connection.AllowBody();
+      };
+      // What a refusal left unread must not be taken for the next request.
+      if (!this->process_request(connection, false, last, onHead) || bodySize != connection.BodyBytesRead()) break;
+    }
+    return true;
+  }
+};
 
 void Answer(httplib::Response& out, const Response& response) {
   out.status = response.status;
   out.set_content(response.body, response.contentType);
 }
-
-Response TooLarge() { return Service::Refuse(reason::kTooLarge, "The request is too large"); }
 
 Response HandlePost(Service& service, const httplib::Request& request, const httplib::ContentReader& read) {
   if (request.is_multipart_form_data()) return Service::Refuse(reason::kMalformed, "Multipart bodies are not taken");
@@ -31,7 +57,7 @@ Response HandlePost(Service& service, const httplib::Request& request, const htt
     return body.size() <= kMaxRequestSize;
   });
   if (body.size() > kMaxRequestSize || request.get_header_value<std::uint64_t>("Content-Length") > kMaxRequestSize) {
-    return TooLarge();
+    return Service::Refuse(reason::kTooLarge, "The request is too large");
   }
   if (!whole) return Service::Refuse(reason::kMalformed, "The request ended early");
   return service.Handle({true, request.target, request.get_header_value("Authorization"), body});
@@ -45,8 +71,12 @@ HttpServer::~HttpServer() = default;
 
 std::optional<Service::Problem> HttpServer::Bind(const Options& options) {
   const bool secure = !options.certificateFile.empty();
-  _server = secure ? std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.keyFile.c_str())
-                   : std::make_unique<httplib::Server>();
+  if (secure) {
+    _server =
+        std::make_unique<BoundedServer<httplib::SSLServer>>(options.certificateFile.c_str(), options.keyFile.c_str());
+  } else {
+    _server = std::make_unique<BoundedServer<httplib::Server>>();
+  }
   if (!_server->is_valid()) {
     return fmt::format("Cannot use the certificate {} with the key {}", options.certificateFile, options.keyFile);
   }
@@ -71,14 +101,12 @@ std::optional<Service::Problem> HttpServer::Bind(const Options& options) {
 
 void HttpServer::Run(Service& service) {
   _server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  _server->set_keep_alive_timeout(kKeepAliveSeconds);
-  _server->set_keep_alive_max_count(kRequestsPerConnection);
+  _server->set_keep_alive_timeout(Connection::kKeepAlive.count());
   _server->set_payload_max_length(kMaxRequestSize);
   _server->set_default_headers({{"X-Content-Type-Options", "nosniff"}, {"Cache-Control", "no-store"}});
 
-  // Everything but a POST is answered here, before a body could be read or a pattern run on a long path.
+  // Everything but a POST is answered here, before a body could be read.
   _server->set_pre_routing_handler([&](const httplib::Request& request, httplib::Response& response) {
-    constexpr std::size_t kMaxPostPathLength = 128;
     if (request.method == "GET" || request.method == "HEAD") {
       Answer(response, service.Handle({.target = request.target}));
     } else if (request.method != "POST" || request.path.size() > kMaxPostPathLength ||

@@ -35,6 +35,7 @@ backend::Config EmbeddedBackendConfig(const std::filesystem::path& dataFolder) {
   return {.dataFolder = folder,
           .contentFolder = InstallFolder() / "content/backend",
           .bundleFolder = InstallFolder() / "baked/bundles",
+          .replacesDamagedDatabase = true,
           // A browser cannot reach into the game, so a mailed link leads to a server run on the same data.
           .publicUrl = fmt::format("http://127.0.0.1:{}", backend::kDefaultPort),
           .mail = {.footer =

@@ -2,6 +2,7 @@
 
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preferences.h"
+#include "services/analytics/analytics_service.h"
 #include "support/devices_test.h"
 
 namespace pitwall {
@@ -132,6 +133,7 @@ TEST_F(SyncTest, SendsOnlyWhatTheBackendHasNotConfirmed) {
   const LogCapture log;
   EXPECT_EQ(Sync(), 2002);
   EXPECT_TRUE(log.Contains("DATAERROR (2002): One or more data units failed (Season;) to commit"));
+  EXPECT_THAT(ToText(Slot<AnalyticsService>().TakeEvents()), HasSubstr("CCld-90001-SeasonData"));
   EXPECT_EQ(CountRequests("entity/write"), 9);
 
   Launch("phone");
@@ -241,6 +243,19 @@ TEST_F(SyncTest, UnreadableGroupsChangeNothing) {
   SetAttribute("last-commit", "*");
   EXPECT_EQ(Sync(), 2001);
   EXPECT_EQ(Difference(LocalCareer(), career), "");
+}
+
+TEST_F(SyncTest, ADamagedEmbeddedBackendIsRefilledFromTheCache) {
+  StartCareer("phone");
+  const Career career = LocalCareer();
+  Quit();
+  ASSERT_TRUE(WriteFile(folder.Path() / "backend/backend.db", std::string(5000, 'x')));
+  const LogCapture log;
+  Launch("phone");
+  EXPECT_TRUE(log.Contains("backend.db.damaged-"));
+  SignInAsGuest();
+  EXPECT_EQ(Sync(), 0);
+  ExpectOnBothSides(career);
 }
 
 TEST_F(SyncTest, WhatTheBackendLacksStaysAndIsSentAgain) {

@@ -295,6 +295,18 @@ TEST(BackendConnection, VerifiesTheServersCertificate) {
   EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), 0);
 }
 
+TEST(BackendConnection, TheServerReadsNoEndlessHead) {
+  const TempFolder folder;
+  const ServerProcess server(folder.Path());
+  const Slots slots;
+  Slot<Web>().SetWaitsForReplies(true);
+  ASSERT_TRUE(ConnectToServer(server.Url()));
+  const auto transfer = Slot<Web>().Send({.url = server.Url(), .headers = {1000, {"Padding", std::string(100, 'x')}}});
+  Slot<Web>().Poll();
+  EXPECT_THAT(transfer->Response().status, testing::AnyOf(400, 0)) << "refused, or cut off before the refusal was read";
+  EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), 0);
+}
+
 TEST(BackendConnection, AStrangersAnswerIsNoSuccess) {
   const Slots slots;
   Slot<Web>().Serve(std::string(kBackendOrigin), [](auto&&...) { return WebResponse{200, "<h1>Hotel Wi-Fi</h1>"}; });
