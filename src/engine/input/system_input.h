@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+
+#include "engine/input/input.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace pitwall {
+
+class Window;
+
+/// Feeds `Input` from the operating system: keys, mouse, touch, and controllers as they come and go.
+class SystemInput {
+ public:
+  explicit SystemInput(const Window& window);
+  ~SystemInput();
+  SystemInput(const SystemInput&) = delete;
+  SystemInput& operator=(const SystemInput&) = delete;
+
+  /// Once a frame. `wantsText` brings up the on-screen keyboard where there is one.
+  void Pump(Input& input, bool wantsText);
+
+  bool WasClosed() const { return _closed; }
+  bool IsInBackground() const { return _inBackground; }
+
+ private:
+  void Translate(const SDL_Event& event, Input& input);
+  void TranslateController(const SDL_Event& event, Input& input);
+  void PushPointer(Input& input, IVec2 position, unsigned mouse) const;
+
+  const Window& _window;
+  std::map<int, _SDL_GameController*> _controllers;
+  bool _pointerDown = false;
+  bool _closed = false;
+  bool _inBackground = false;
+};
+
+}  // namespace pitwall

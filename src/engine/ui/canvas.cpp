@@ -1,0 +1,85 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/device/device.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/painter.h"
+
+namespace pitwall {
+namespace {
+
+constexpr float kRingWidth = 3;
+constexpr float kRingClearance = 3;
+constexpr float kRingGlow = 6;
+
+void PaintFocusRing(Painter& painter, const Control& control) {
+  constexpr float kReach = kRingClearance + kRingWidth;
+  Placement placement = control.Placed();
+  placement.clip = placement.clip.Grown(kReach);
+  painter.Place(placement);
+  const Rect ring = Rect{Vec2(0), control.Size()}.Grown(kReach);
+  const float radius = control.radius + kReach;
+  painter.DrawBox(ring.Grown(kRingWidth), radius + kRingWidth,
+                  {.color = control.highlight.WithAlpha(0.3f), .stroke = kRingGlow, .blur = kRingGlow});
+  painter.DrawBox(ring, radius, {.color = control.highlight, .stroke = kRingWidth});
+}
+
+}  // namespace
+
+void Canvas::Describe(TypeInfo& type) {
+  Widget::Describe(type);
+  type.Field("order", &Canvas::order);
+}
+
+Result<> Canvas::Validate() const {
+  const Object* parent = GetObject().Parent();
+  if (parent && parent->GetInParents<Canvas>()) return Fail("a canvas cannot lie inside another");
+  return {};
+}
+
+std::vector<Canvas*> Canvas::OnScreen() {
+  std::vector<Canvas*> canvases = FindAll<Canvas>();
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive() || !canvas->IsOnScreen(); });
+  std::ranges::stable_sort(canvases, {}, &Canvas::order);
+  return canvases;
+}
+
+void Canvas::DrawScreen(const gpu::Target& target) {
+  for (Canvas* canvas : OnScreen()) canvas->Draw(target);
+}
+
+float Canvas::ScreenPixelsPerUnit() {
+  const Vec2 scale = Vec2(glm::max(Slot<Device>().screenSize, 1)) / kDesignSize;
+  return std::min(scale.x, scale.y);
+}
+
+Vec2 Canvas::SizeInUnits() const { return Vec2(Slot<Device>().screenSize) / ScreenPixelsPerUnit(); }
+
+void Canvas::Refresh() { Layout::Run(*this, SizeInUnits(), _widgets); }
+
+Widget* Canvas::WidgetAt(Vec2 point) const {
+  for (auto widget = _widgets.rbegin(); widget != _widgets.rend(); ++widget) {
+    if ((*widget)->Placed().Visible().Contains(point) && (*widget)->Blocks()) return *widget;
+  }
+  return nullptr;
+}
+
+void Canvas::Draw(const gpu::Target& target) {
+  Refresh();
+  Painter& painter = Slot<Painter>();
+  const EventSystem& events = Slot<EventSystem>();
+  painter.Draw(target, static_cast<float>(target.Size().y) / Size().y, [&] {
+    for (const Widget* widget : _widgets) {
+      const Placement& placement = widget->Placed();
+      if (!widget->IsEnabled() || placement.opacity <= 0 || placement.Visible().IsEmpty()) continue;
+      painter.Place(placement);
+      widget->Paint(painter);
+    }
+    const Control* focus = events.Focus();
+    if (focus && events.ShowsFocus() && focus->GetCanvas() == this) PaintFocusRing(painter, *focus);
+  });
+}
+
+}  // namespace pitwall

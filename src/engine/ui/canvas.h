@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gpu/target.h"
+#include "engine/ui/widget.h"
+
+namespace pitwall {
+
+/// The root of a tree of widgets, spread over the screen. It is at least 1280 by 720 units, and as much wider or higher
+/// as the screen's shape demands.
+class Canvas : public Widget {
+ public:
+  static constexpr Vec2 kDesignSize{1280, 720};
+
+  static void Describe(TypeInfo& type);
+
+  /// A higher one lies on top. Among equals, the one created later does.
+  int order = 0;
+
+  /// The live canvases that lie on the screen, from the bottom up.
+  static std::vector<Canvas*> OnScreen();
+  /// Draws them over what the target holds.
+  static void DrawScreen(const gpu::Target& target);
+  /// The size of one unit on the screen.
+  static float ScreenPixelsPerUnit();
+
+  /// Brings the layout up to date. That happens on demand, so a run that never draws or points pays nothing for it.
+  void Refresh();
+  /// In painting order. Good from `Refresh` until the end of the frame.
+  const std::vector<Widget*>& Widgets() const { return _widgets; }
+  /// The topmost widget that blocks the point, or null. Needs a `Refresh` in this frame.
+  Widget* WidgetAt(Vec2 point) const;
+
+  virtual bool IsOnScreen() const { return true; }
+  virtual Vec2 SizeInUnits() const;
+  void Draw(const gpu::Target& target);
+
+  Result<> Validate() const override;
+
+ private:
+  std::vector<Widget*> _widgets;
+};
+
+}  // namespace pitwall

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/signal.h"
+#include "engine/ui/control.h"
+#include "engine/ui/input_module.h"
+
+namespace pitwall {
+
+/// What a pointer is over.
+struct Hit {
+  /// The topmost widget that blocks it, or null.
+  Widget* widget = nullptr;
+  /// In the units of the canvas.
+  Vec2 point{0};
+
+  /// The control that the widget is, or is part of.
+  Control* GetControl() const { return widget ? widget->GetObject().GetInParents<Control>() : nullptr; }
+};
+
+/// Knows which control is pointed at, pressed and focused, and tells the controls. `Slot<EventSystem>()`.
+class EventSystem {
+ public:
+  /// Just before a control hears that it was clicked or submitted.
+  Signal<Control&> submitted;
+
+  /// Once a frame, before the updates.
+  void Process();
+
+  Control* Hovered() const { return _hovered; }
+  Control* Pressed() const { return _pressed; }
+  Control* Focus() const { return _focus; }
+  void SetFocus(Control* control);
+  /// From the first key or pad press until the next click, and always on a television. For as long, the focus stays on
+  /// something that can be reached.
+  bool ShowsFocus() const;
+  /// Whether typed text has somewhere to go.
+  bool WantsText() const;
+
+  /// For a point of the screen, in pixels.
+  static Hit HitAt(Vec2 pixel);
+  /// The focusable controls that nothing covers, in painting order. Those scrolled out of view count.
+  static std::vector<Control*> Reachable();
+
+  // For input modules
+
+  /// Hovers, presses, drags and clicks.
+  void Point(const Hit& hit, const Switch& button);
+  void TurnWheel(const Hit& hit, float notches);
+  /// With y downward.
+  void Move(IVec2 direction);
+  void FocusNext();
+  /// Presses the focused control for as long as the key is held, and submits it when the key goes down.
+  void Submit(const Switch& key);
+  void Submit(Control& control);
+
+ private:
+  void Drag(Vec2 point);
+  void Release();
+  /// Starts showing the focus, and says whether it showed already.
+  bool ShowFocus();
+  void KeepFocusReachable();
+
+  StandardInputModule _standardModule;
+  Ref<Control> _hovered;
+  Ref<Control> _pressed;
+  Vec2 _pressPoint{0};
+  Vec2 _lastPoint{0};
+  bool _dragging = false;
+  bool _pressedByKey = false;
+
+  Ref<Control> _focus;
+  Vec2 _focusPoint{0};
+  /// Where the focus was driven from, the latest last: it goes back when a dialog closes.
+  std::vector<Ref<Control>> _displaced;
+  bool _navigating = false;
+};
+
+}  // namespace pitwall
