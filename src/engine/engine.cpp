@@ -16,6 +16,11 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/storage.h"
 #include "engine/storage/system_clock.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/fonts.h"
+#include "engine/render/renderer.h"
+#include "engine/input/input.h"
 
 namespace pitwall {
 namespace {
@@ -52,6 +57,7 @@ Result<std::unique_ptr<Engine>> Engine::Start(EngineOptions options) {
   Random::Game().Seed(options.seed);
   const std::filesystem::path& dataFolder = Slot<Device>().dataFolder;
   PITWALL_TRY(OpenDataFolder(dataFolder));
+  CompleteDescription(Slot<Device>());
   if (!options.clock) options.clock = std::make_unique<SystemClock>(dataFolder / "clock");
   Slots::Provide(std::move(options.clock));
 
@@ -59,6 +65,9 @@ Result<std::unique_ptr<Engine>> Engine::Start(EngineOptions options) {
   Slot<Resources>().Mount(std::make_shared<FolderArchive>(InstallFolder() / "baked"));
   PITWALL_TRY(Slot<Theme>().Load("theme.xml"));
   PITWALL_TRY(Slot<Localisation>().SetLanguage(options.language));
+  Result<std::unique_ptr<Fonts>> fonts = Fonts::Open();
+  PITWALL_TRY(fonts);
+  Slots::Provide(*std::move(fonts));
   AddEngineComponents(Slot<ComponentTypes>());
   return engine;
 }
@@ -84,6 +93,8 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   World& world = Slot<World>();
   Slot<Time>().BeginFrame(realSeconds, gameSeconds);
 
+  Slot<Input>().BeginFrame();
+  Slot<EventSystem>().Process();
   Slot<Mailbox>().Deliver();
   Slot<Web>().Poll();
 
@@ -98,6 +109,11 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   world.ResumeEndOfFrameRoutines();
   world.DestroyDoomed();
   Slot<Scenes>().SwitchIfDue();
+}
+
+void Engine::Draw(const gpu::Target& screen) {
+  Slot<Renderer>().Draw(screen);
+  Canvas::DrawScreen(screen);
 }
 
 void Engine::SetPaused(bool paused) {

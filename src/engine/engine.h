@@ -9,6 +9,7 @@
 #include "engine/core/result.h"
 #include "engine/core/slots.h"
 #include "engine/device/device.h"
+#include "engine/render/gpu/target.h"
 
 namespace pitwall {
 
@@ -30,6 +31,8 @@ class Engine {
 
   /// Lets real time pass, in as many logic frames as it takes. The last of them calls `draw`.
   void Frame(float realSeconds, const std::function<void()>& draw = {});
+  /// The world, and the interface on top of it. Needs an open window.
+  static void Draw(const gpu::Target& screen);
   /// When the application goes to the background, and when it comes back.
   void SetPaused(bool paused);
 

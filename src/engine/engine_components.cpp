@@ -7,6 +7,7 @@
 #include "engine/render/render_components.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/spin.h"
+#include "engine/ui/ui_components.h"
 
 namespace pitwall {
 
@@ -27,6 +28,7 @@ void AddEngineComponents(ComponentTypes& types) {
   // Audio and video
 
   // Interface
+  AddUiComponents(types);
 }
 
 }  // namespace pitwall

@@ -10,7 +10,7 @@
 
 #include "backend/protocol.h"
 #include "engine/core/files.h"
-#include "support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace pitwall::backend {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace pitwall {
 

@@ -28,4 +28,7 @@ struct Device {
   std::filesystem::path dataFolder;
 };
 
+/// Fills in the memory size and the id where they were left out. A new id is kept in the data folder.
+void CompleteDescription(Device& device);
+
 }  // namespace pitwall

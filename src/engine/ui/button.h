@@ -21,7 +21,6 @@ class Button : public Control {
 
  private:
   void Animate() override;
-  void OnDisable() override { _hover = _press = 0; }
   float StateScale() const override;
 
   /// From 0 to 1, following the pointer.

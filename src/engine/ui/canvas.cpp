@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/stable_sort.h"
 #include "engine/device/device.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
@@ -42,7 +43,7 @@ Result<> Canvas::Validate() const {
 std::vector<Canvas*> Canvas::OnScreen() {
   std::vector<Canvas*> canvases = FindAll<Canvas>();
   std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive() || !canvas->IsOnScreen(); });
-  std::ranges::stable_sort(canvases, {}, &Canvas::order);
+  StableSort(canvases, [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
   return canvases;
 }
 

@@ -65,7 +65,7 @@ const std::string& Text::GetText() const {
 
 bool Text::RefreshContent() {
   const std::string& caption = Caption();
-  if (caption == _shapedCaption && _shapedAs == *this) return false;
+  if (caption == _shapedCaption && _shapedAs == static_cast<Lettering&>(*this)) return false;
 
   if (icon != _shapedAs.icon) {
     const std::vector<ShapedGlyph> glyphs = Slot<Fonts>().Shape(Face::Icons, icon);

@@ -9,7 +9,7 @@
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/system_clock.h"
-#include "support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace pitwall {
 namespace {

@@ -13,7 +13,7 @@
 #include "services/backend/backend_connection.h"
 #include "support/backend_answer.h"
 #include "support/server_process.h"
-#include "support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace pitwall {
 namespace {

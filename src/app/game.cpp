@@ -1,0 +1,32 @@
+#include "app/game.h"
+
+#include "engine/scene/component_types.h"
+#include "framework/framework_components.h"
+#include "services/backend/backend_connection.h"
+
+namespace pitwall {
+namespace {
+
+void AddGameComponents(ComponentTypes& types) {
+  AddFrameworkComponents(types);
+}
+
+}  // namespace
+
+Result<std::unique_ptr<Engine>> StartGame(AppOptions options, std::uint64_t seed, std::unique_ptr<Clock> clock) {
+  Result<std::unique_ptr<Engine>> engine =
+      Engine::Start({.device = {.screenSize = options.size, .dataFolder = options.dataFolder},
+                     .language = options.language,
+                     .seed = seed,
+                     .clock = std::move(clock)});
+  PITWALL_TRY(engine);
+  AddGameComponents(Slot<ComponentTypes>());
+
+  PITWALL_TRY(options.server.empty() ? ConnectToEmbeddedBackend(EmbeddedBackendConfig(options.dataFolder))
+                                     : ConnectToServer(options.server));
+  options.launch.forceOnlineSettings = !options.server.empty();
+  PITWALL_TRY(Zephron::Launch(std::move(options.launch)));
+  return engine;
+}
+
+}  // namespace pitwall

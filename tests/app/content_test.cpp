@@ -1,0 +1,83 @@
+#include "engine/assets/localisation.h"
+#include "engine/assets/resources.h"
+#include "engine/core/xml.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "game_test.h"
+
+namespace pitwall {
+namespace {
+
+using testing::IsEmpty;
+
+class Content : public GameTest {
+ protected:
+  void SetUp() override { Start(); }
+};
+
+/// The paths below `folder`, without it and without ".xml".
+std::vector<std::string> NamesIn(std::string_view folder) {
+  std::vector<std::string> names;
+  for (const std::string& path : Slot<Resources>().List(folder)) {
+    names.push_back(std::filesystem::path(path).lexically_relative(folder).replace_extension());
+  }
+  return names;
+}
+
+TEST_F(Content, EverySceneAndPrefabLoads) {
+  ASSERT_FALSE(NamesIn("scenes").empty());
+  for (const std::string& name : NamesIn("scenes")) {
+    const Result<Object*> scene = BuildScene(name);
+    EXPECT_TRUE(scene) << scene.error().message;
+  }
+  Object& dormant = Slot<World>().CreateDormant("prefabs");
+  for (const std::string& source : NamesIn("prefabs")) {
+    const Result<Object*> prefab = Instantiate(source, &dormant);
+    EXPECT_TRUE(prefab) << prefab.error().message;
+  }
+}
+
+void CollectTerms(const XmlElement& element, std::set<std::string>& terms) {
+  const std::string_view term = element.Attribute("term").value_or("");
+  if (!term.empty() && !term.starts_with("$(")) terms.emplace(term);
+  for (const XmlElement& child : element.children) CollectTerms(child, terms);
+}
+
+TEST_F(Content, EveryLanguageHasEveryTerm) {
+  std::set<std::string> terms;
+  for (const std::string& path : Slot<Resources>().List("")) {
+    if (path.starts_with("scenes/") || path.starts_with("prefabs/")) {
+      CollectTerms(*ParseXml(*Slot<Resources>().Read(path), path), terms);
+    }
+  }
+  std::map<std::string, StringMap<std::string>> languages;
+  for (const std::string& language : Localisation::Languages()) {
+    const auto texts = Localisation::ReadTexts(language);
+    ASSERT_TRUE(texts) << texts.error().message;
+    for (const auto& [term, text] : languages[language] = *texts) terms.insert(term);
+  }
+  for (const auto& [language, texts] : languages) {
+    std::set<std::string> missing = terms;
+    std::erase_if(missing, [&](const std::string& term) { return texts.contains(term); });
+    EXPECT_THAT(missing, IsEmpty()) << language;
+  }
+}
+
+TEST_F(GameTest, TheShowcaseIsPlayedAndDrawnWithoutADisplay) {
+  options.app.launch.startScene = "showcase";
+  Start();
+  Do("wait scene showcase");
+  const Result<Picture> picture = game->Screenshot();
+  ASSERT_TRUE(picture) << picture.error().message;
+  const Json start = Do("ui")["controls"][0]["rect"];
+  const Picture::Pixel pixel = picture->At(start[0].get<int>() + 10, start[1].get<int>() + 36);
+  EXPECT_TRUE(pixel.g > 190 && pixel.r < 90) << "the start button is green";
+
+  Do({"click options", "wait 0.5", "click #team", "type Cinderfox", "click 20 races"});
+  EXPECT_TRUE(IsTextShown("Cinderfox"));
+  EXPECT_THAT(LayoutProblems(), IsEmpty());
+  EXPECT_FALSE(RunCommand(*game, "click Start")) << "it lies beneath the dialog";
+}
+
+}  // namespace
+}  // namespace pitwall

@@ -1,0 +1,134 @@
+#include "playtest/commands.h"
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "career/career.h"
+#include "engine/core/enum_names.h"
+#include "engine/net/web.h"
+#include "playtest/playtest.h"
+#include "playtest/screen_reader.h"
+#include "services/analytics/analytics_service.h"
+
+namespace pitwall {
+namespace {
+
+using Answer = Result<Json>;
+
+Answer Done(const Result<>& result = {}) {
+  PITWALL_TRY(result);
+  return Json::object();
+}
+
+/// Removes the first word and returns it.
+std::string_view TakeWord(std::string_view& text) {
+  const std::string_view word = text.substr(0, text.find(' '));
+  text = Trim(text.substr(word.size()));
+  return word;
+}
+
+Result<float> ParseSeconds(std::string_view text) {
+  constexpr float kTenYears = 3.2e8f;
+  const std::optional<float> seconds = ParseNumber<float>(text);
+  if (!seconds || *seconds < 0 || *seconds > kTenYears) return Fail("\"{}\" is not a number of seconds", text);
+  return *seconds;
+}
+
+Answer WaitFor(Playtest& game, std::string_view rest) {
+  const std::string_view what = TakeWord(rest);
+  if (what == "scene") return Done(game.WaitForScene(rest));
+  if (what == "text") return Done(game.WaitForText(rest));
+  const Result<float> seconds = ParseSeconds(what);
+  PITWALL_TRY(seconds);
+  game.Wait(*seconds);
+  return Done();
+}
+
+Answer Click(Playtest& game, std::string_view target) { return Done(game.Click(target)); }
+
+template <Result<> (Playtest::*kAction)(std::string_view, float)>
+Answer ForSeconds(Playtest& game, std::string_view rest) {
+  const Result<float> seconds = ParseSeconds(TakeWord(rest));
+  PITWALL_TRY(seconds);
+  return Done((game.*kAction)(rest, *seconds));
+}
+
+template <class KeyOrButton>
+Answer Tap(Playtest& game, std::string_view name) {
+  const std::optional<KeyOrButton> tapped = ParseEnum<KeyOrButton>(name);
+  if (!tapped) return Fail("the game knows no \"{}\"", name);
+  game.Tap(*tapped);
+  return Done();
+}
+
+Answer Type(Playtest& game, std::string_view text) {
+  game.Type(text);
+  return Done();
+}
+
+Answer MoveClock(Playtest& game, std::string_view text) {
+  const Result<float> seconds = ParseSeconds(text);
+  PITWALL_TRY(seconds);
+  game.AdvanceClock(*seconds);
+  game.Step();
+  return Done();
+}
+
+Answer SwitchNetwork(Playtest&, std::string_view state) {
+  if (state != "on" && state != "off") return Fail("the network is either on or off");
+  Slot<Web>().SetOnline(state == "on");
+  return Done();
+}
+
+Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }
+
+Answer ReportEvents(Playtest&, std::string_view) { return Json{{"events", Slot<AnalyticsService>().TakeEvents()}}; }
+
+Answer ReportCareer(Playtest&, std::string_view) {
+  Json groups = Json::object();
+  for (const CloudDataGroup* group : ManagementData::GroupsInCacheOrder()) {
+    groups[std::string(group->GetDataID())] = *ParseJson(group->JsonExport());
+  }
+  return Json{{"groups", groups}};
+}
+
+Answer SaveScreenshot(Playtest& game, std::string_view file) {
+  const Result<Picture> picture = game.Screenshot();
+  PITWALL_TRY(picture);
+  return Done(picture->SavePng(file));
+}
+
+Answer Kill(Playtest&, std::string_view) {
+  std::raise(SIGKILL);
+  return Done();
+}
+
+constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> kCommands[] = {
+    {"career", ReportCareer},
+    {"click", Click},
+    {"clock", MoveClock},
+    {"events", ReportEvents},
+    {"gaze", ForSeconds<&Playtest::Gaze>},
+    {"hold", ForSeconds<&Playtest::Hold>},
+    {"key", Tap<Key>},
+    {"kill", Kill},
+    {"network", SwitchNetwork},
+    {"pad", Tap<PadButton>},
+    {"screenshot", SaveScreenshot},
+    {"type", Type},
+    {"ui", ReportUi},
+    {"wait", WaitFor},
+};
+
+}  // namespace
+
+Result<Json> RunCommand(Playtest& game, std::string_view line) {
+  line = Trim(line);
+  const std::string_view name = TakeWord(line);
+  for (const auto& [known, run] : kCommands) {
+    if (name == known) return run(game, line);
+  }
+  return Fail("unknown command \"{}\"", name);
+}
+
+}  // namespace pitwall

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/assets/picture.h"
+#include "engine/device/window.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+
+namespace pitwall {
+
+class Control;
+
+struct PlaytestOptions {
+  AppOptions app;
+  std::uint64_t seed = 1;
+  int framesPerSecond = 60;
+};
+
+/// The real game on a virtual clock, with no display, and the hands of a player. A TARGET is the visible text of a
+/// control, or "#" and the name of its object; " @2" behind it picks the second match.
+class Playtest {
+ public:
+  static constexpr float kLongestWait = 3600;
+
+  /// The clock goes on from where the last run in that data folder left it.
+  static Result<std::unique_ptr<Playtest>> Start(PlaytestOptions options);
+  ~Playtest();
+
+  Engine& GetEngine() { return *_engine; }
+
+  void Step();
+  void Wait(float seconds);
+  /// Fails, naming `what`, if the condition does not come true in time or the game quits.
+  Result<> WaitUntil(const std::function<bool()>& condition, std::string_view what, float limit = kLongestWait);
+  Result<> WaitForScene(std::string_view name, float limit = kLongestWait);
+  Result<> WaitForText(std::string_view text, float limit = kLongestWait);
+  void AdvanceClock(double seconds);
+  /// So that a run that is killed after this does not start in its own past.
+  void SaveClock() const;
+
+  /// Whether `Click` would work.
+  bool CanClick(std::string_view target) const;
+  /// Scrolls to the control if need be. Fails if it is hidden, covered or disabled.
+  Result<> Click(std::string_view target) { return Hold(target, 0); }
+  Result<> Hold(std::string_view target, float seconds);
+  Result<> Hold(Control& control, float seconds = 0);
+  /// Rests the pointer on the control.
+  Result<> Gaze(std::string_view target, float seconds);
+  void Tap(Key key);
+  void Tap(PadButton button);
+  void Type(std::string_view text);
+
+  /// Draws the game as it is now; no time passes.
+  Result<Picture> Screenshot();
+
+ private:
+  explicit Playtest(PlaytestOptions options) : _options(std::move(options)) {}
+  std::filesystem::path ClockFile() const { return _options.app.dataFolder / "virtual-clock"; }
+  void Send(InputEvent event);
+  /// In pixels.
+  Result<Vec2> AimAt(Control& control);
+
+  PlaytestOptions _options;
+  std::unique_ptr<Window> _window;
+  std::unique_ptr<Engine> _engine;
+};
+
+}  // namespace pitwall

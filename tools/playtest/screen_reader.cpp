@@ -1,0 +1,137 @@
+#include "playtest/screen_reader.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/strings.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/scroll_view.h"
+
+namespace pitwall {
+namespace {
+
+bool IsScrolled(const Widget& widget) { return widget.GetObject().GetInParents<ScrollView>() != nullptr; }
+
+/// The widgets of one kind, from the bottom up, without those that lie wholly beneath something else.
+template <class T>
+std::vector<T*> Uncovered() {
+  std::vector<T*> found;
+  for (Canvas* canvas : Canvas::OnScreen()) {
+    canvas->Refresh();
+    for (Widget* widget : canvas->Widgets()) {
+      if (widget->Placed().opacity <= 0) continue;
+      if (widget->Blocks()) {
+        std::erase_if(found, [&](const T* beneath) {
+          const Rect seen = beneath->Placed().Visible().IsEmpty() ? beneath->Placed().clip : beneath->Placed().Visible();
+          return widget->Placed().Visible().Contains(seen.Centre()) && !widget->GetObject().IsWithin(beneath->GetObject()) &&
+                 !(IsScrolled(*widget) && beneath->Placed().Visible().IsEmpty());
+        });
+      }
+      if (T* match = dynamic_cast<T*>(widget); match && widget->IsEnabled()) found.push_back(match);
+    }
+  }
+  return found;
+}
+
+std::vector<Text*> Captions() {
+  std::vector<Text*> texts = Uncovered<Text>();
+  std::erase_if(texts, [](const Text* text) { return text->Shown().empty(); });
+  return texts;
+}
+
+/// Its own caption, and those of the widgets that it is made of.
+std::vector<std::string> CaptionsOf(const Control& control) {
+  std::vector<std::string> captions;
+  for (const Text* text : control.GetObject().GetAllInChildren<Text>()) {
+    if (!text->Shown().empty() && text->GetObject().GetInParents<Control>() == &control) captions.push_back(text->Shown());
+  }
+  return dynamic_cast<const ScrollView*>(&control) ? std::vector<std::string>() : captions;
+}
+
+/// "#row/fire" is a control "fire" somewhere below an object "row".
+bool HasName(const Object& object, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (object.name != path.substr(slash + 1)) return false;
+  if (slash == path.npos) return true;
+  const Object* above = object.Parent();
+  while (above && !HasName(*above, path.substr(0, slash))) above = above->Parent();
+  return above != nullptr;
+}
+
+bool Matches(const Control& control, std::string_view target) {
+  if (target.starts_with('#')) return HasName(control.GetObject(), target.substr(1));
+  const std::string wanted = ToUpper(target);
+  return std::ranges::any_of(CaptionsOf(control), [&](const std::string& caption) { return ToUpper(caption) == wanted; });
+}
+
+Json Describe(const Control& control) {
+  const std::vector<std::string> captions = CaptionsOf(control);
+  const IVec2 corner = glm::round(control.Placed().bounds.min * Canvas::ScreenPixelsPerUnit());
+  const IVec2 size = glm::round(control.Placed().bounds.Size() * Canvas::ScreenPixelsPerUnit());
+  return {{"name", control.GetObject().name},
+          {"text", captions.empty() ? "" : captions.front()},
+          {"rect", {corner.x, corner.y, size.x, size.y}},
+          {"enabled", control.IsOperable()}};
+}
+
+bool Holds(const Rect& outer, const Rect& inner) { return outer.Grown(1).Intersection(inner) == inner; }
+
+}  // namespace
+
+std::vector<std::string> ShownTexts() {
+  std::vector<std::string> texts;
+  for (const Text* text : Captions()) texts.push_back(text->Shown());
+  return texts;
+}
+
+bool IsTextShown(std::string_view text) {
+  const std::string wanted = ToUpper(text);
+  return std::ranges::any_of(ShownTexts(), [&](const std::string& shown) { return Contains(ToUpper(shown), wanted); });
+}
+
+Result<Control*> FindControl(std::string_view target) {
+  const std::size_t mark = target.rfind(" @");
+  const std::optional<int> ordinal = mark == target.npos ? std::nullopt : ParseNumber<int>(target.substr(mark + 2));
+  int left = ordinal.value_or(1);
+  for (Control* control : Uncovered<Control>()) {
+    if (!Matches(*control, ordinal ? target.substr(0, mark) : target) || --left > 0) continue;
+    if (!control->IsOperable()) return Fail("\"{}\" is disabled", target);
+    return control;
+  }
+  return Fail("\"{}\" is hidden, covered or not there; the scene is \"{}\"", target, Slot<Scenes>().Current());
+}
+
+std::vector<std::string> LayoutProblems() {
+  std::vector<std::string> problems;
+  const std::vector<Text*> texts = Captions();
+  for (auto text = texts.begin(); text != texts.end(); ++text) {
+    const Rect letters = (*text)->LetterBounds();
+    const Rect& clip = (*text)->Placed().clip;
+    const bool clipped = !IsScrolled(**text) && !dynamic_cast<Control*>(*text) && !Holds(clip, letters);
+    if ((*text)->IsCutShort() || clipped) problems.push_back(fmt::format("\"{}\" is clipped", (*text)->Shown()));
+    for (const Text* other : std::span(texts.begin(), text)) {
+      const Rect shared = letters.Intersection(clip).Intersection(other->LetterBounds().Intersection(other->Placed().clip));
+      if (shared.Grown(-0.5f).IsEmpty()) continue;
+      problems.push_back(fmt::format("\"{}\" overlaps \"{}\"", (*text)->Shown(), other->Shown()));
+    }
+  }
+  for (const Control* control : Uncovered<Control>()) {
+    if (IsScrolled(*control) || Holds(control->Placed().clip, control->Placed().bounds)) continue;
+    problems.push_back(fmt::format("{} is off the screen", control->GetObject().Path()));
+  }
+  return problems;
+}
+
+Json DescribeScreen() {
+  Json controls = Json::array();
+  for (const Control* control : Uncovered<Control>()) controls.push_back(Describe(*control));
+  const Control* focus = Slot<EventSystem>().Focus();
+  return {{"scene", Slot<Scenes>().Current()},
+          {"focus", focus ? Json(focus->GetObject().name) : Json()},
+          {"texts", ShownTexts()},
+          {"controls", controls},
+          {"problems", LayoutProblems()}};
+}
+
+}  // namespace pitwall

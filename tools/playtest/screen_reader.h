@@ -1,0 +1,30 @@
+#pragma once
+
+// What a player would see on the screen, as data.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/result.h"
+
+namespace pitwall {
+
+class Control;
+
+/// The texts that nothing covers, in painting order. Those scrolled out of view count.
+std::vector<std::string> ShownTexts();
+/// Whether one of them contains `text`, in any letter case.
+bool IsTextShown(std::string_view text);
+
+/// The control that a target names, if the player could use it now.
+Result<Control*> FindControl(std::string_view target);
+
+/// Texts that are cut short or run into each other, and controls that are off the screen.
+std::vector<std::string> LayoutProblems();
+
+/// The scene, the focus, the texts, the controls and the problems.
+Json DescribeScreen();
+
+}  // namespace pitwall
