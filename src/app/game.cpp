@@ -7,9 +7,7 @@
 namespace pitwall {
 namespace {
 
-void AddGameComponents(ComponentTypes& types) {
-  AddFrameworkComponents(types);
-}
+void AddGameComponents(ComponentTypes& types) { AddFrameworkComponents(types); }
 
 }  // namespace
 

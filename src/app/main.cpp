@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+
 #include <random>
 
 #include "app/game.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   commandLine.add_flag("--full-screen", fullScreen, "Start in full screen; F11 switches");
   CLI11_PARSE(commandLine, argc, argv);
 
-  const pitwall::Result<> played = Play(options, fullScreen);
+  const pitwall::Result<> played = pitwall::Play(options, fullScreen);
   if (!played) pitwall::LogError("{}", played.error().message);
   return played ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,8 +7,10 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/engine_components.h"
+#include "engine/input/input.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/theme.h"
@@ -19,8 +21,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/fonts.h"
-#include "engine/render/renderer.h"
-#include "engine/input/input.h"
 
 namespace pitwall {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/log.h"

@@ -8,11 +8,11 @@
 
 #include "engine/assets/archive.h"
 #include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
-#include "engine/core/temp_folder.h"
 
 namespace pitwall {
 

@@ -1,7 +1,8 @@
 #include "playtest/commands.h"
 
-#include <csignal>
 #include <nlohmann/json.hpp>
+
+#include <csignal>
 
 #include "career/career.h"
 #include "engine/core/enum_names.h"

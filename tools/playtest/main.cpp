@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
-#include <iostream>
 #include <nlohmann/json.hpp>
+
+#include <iostream>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"

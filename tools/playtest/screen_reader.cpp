@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/slots.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -23,8 +24,10 @@ std::vector<T*> Uncovered() {
       if (widget->Placed().opacity <= 0) continue;
       if (widget->Blocks()) {
         std::erase_if(found, [&](const T* beneath) {
-          const Rect seen = beneath->Placed().Visible().IsEmpty() ? beneath->Placed().clip : beneath->Placed().Visible();
-          return widget->Placed().Visible().Contains(seen.Centre()) && !widget->GetObject().IsWithin(beneath->GetObject()) &&
+          const Rect seen =
+              beneath->Placed().Visible().IsEmpty() ? beneath->Placed().clip : beneath->Placed().Visible();
+          return widget->Placed().Visible().Contains(seen.Centre()) &&
+                 !widget->GetObject().IsWithin(beneath->GetObject()) &&
                  !(IsScrolled(*widget) && beneath->Placed().Visible().IsEmpty());
         });
       }
@@ -44,7 +47,8 @@ std::vector<Text*> Captions() {
 std::vector<std::string> CaptionsOf(const Control& control) {
   std::vector<std::string> captions;
   for (const Text* text : control.GetObject().GetAllInChildren<Text>()) {
-    if (!text->Shown().empty() && text->GetObject().GetInParents<Control>() == &control) captions.push_back(text->Shown());
+    if (!text->Shown().empty() && text->GetObject().GetInParents<Control>() == &control)
+      captions.push_back(text->Shown());
   }
   return dynamic_cast<const ScrollView*>(&control) ? std::vector<std::string>() : captions;
 }
@@ -62,7 +66,8 @@ bool HasName(const Object& object, std::string_view path) {
 bool Matches(const Control& control, std::string_view target) {
   if (target.starts_with('#')) return HasName(control.GetObject(), target.substr(1));
   const std::string wanted = ToUpper(target);
-  return std::ranges::any_of(CaptionsOf(control), [&](const std::string& caption) { return ToUpper(caption) == wanted; });
+  return std::ranges::any_of(CaptionsOf(control),
+                             [&](const std::string& caption) { return ToUpper(caption) == wanted; });
 }
 
 Json Describe(const Control& control) {
@@ -111,7 +116,8 @@ std::vector<std::string> LayoutProblems() {
     const bool clipped = !IsScrolled(**text) && !dynamic_cast<Control*>(*text) && !Holds(clip, letters);
     if ((*text)->IsCutShort() || clipped) problems.push_back(fmt::format("\"{}\" is clipped", (*text)->Shown()));
     for (const Text* other : std::span(texts.begin(), text)) {
-      const Rect shared = letters.Intersection(clip).Intersection(other->LetterBounds().Intersection(other->Placed().clip));
+      const Rect shared =
+          letters.Intersection(clip).Intersection(other->LetterBounds().Intersection(other->Placed().clip));
       if (shared.Grown(-0.5f).IsEmpty()) continue;
       problems.push_back(fmt::format("\"{}\" overlaps \"{}\"", (*text)->Shown(), other->Shown()));
     }

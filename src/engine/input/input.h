@@ -59,7 +59,8 @@ struct WheelEvent {
 struct TextEvent {
   std::string text;
 };
-using InputEvent = std::variant<KeyEvent, PadButtonEvent, PadAxisEvent, PadCountEvent, PointerEvent, WheelEvent, TextEvent>;
+using InputEvent =
+    std::variant<KeyEvent, PadButtonEvent, PadAxisEvent, PadCountEvent, PointerEvent, WheelEvent, TextEvent>;
 
 /// A key or button in the current logic frame.
 struct Switch {

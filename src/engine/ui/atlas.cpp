@@ -30,7 +30,8 @@ Coverage Rasterise(Atlas::Shape shape) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const Vec2 beyond = glm::abs(Vec2(x, y) + 0.5f - half) - (half - blur - radius);
-      const float distance = glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+      const float distance =
+          glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
       const float hole = shape.stroke > 0 ? within(distance + static_cast<float>(shape.stroke)) : 0;
       coverage.pixels.push_back(RoundToInt(255 * (within(distance) - hole)));
     }
@@ -73,7 +74,8 @@ const Atlas::Entry& Atlas::Add(std::uint64_t key, const Coverage& coverage) {
 
   std::vector<std::uint8_t> pixels(padded.x * padded.y);
   for (int y = 0; y < coverage.size.y; ++y) {
-    std::copy_n(coverage.pixels.begin() + y * coverage.size.x, coverage.size.x, pixels.begin() + (y + 1) * padded.x + 1);
+    std::copy_n(coverage.pixels.begin() + y * coverage.size.x, coverage.size.x,
+                pixels.begin() + (y + 1) * padded.x + 1);
   }
   _image.Update(_cursor, padded, pixels.data());
   const Entry entry{Rect::At(_cursor + 1, coverage.size), coverage.corner};

@@ -202,7 +202,8 @@ void EventSystem::KeepFocusReachable() {
   if (_displaced.size() > kDisplacedKept) _displaced.erase(_displaced.begin());
   if (controls.empty()) return SetFocus(nullptr);
 
-  if (const auto earlier = std::find_if(_displaced.rbegin(), _displaced.rend(), reachable); earlier != _displaced.rend()) {
+  if (const auto earlier = std::find_if(_displaced.rbegin(), _displaced.rend(), reachable);
+      earlier != _displaced.rend()) {
     Control* control = *earlier;
     _displaced.erase(earlier.base() - 1, _displaced.end());
     return SetFocus(control);

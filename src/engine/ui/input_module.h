@@ -6,7 +6,8 @@ namespace pitwall {
 
 class EventSystem;
 
-/// Turns the player's input into calls of the event system. A live component that is one takes the standard one's place.
+/// Turns the player's input into calls of the event system. A live component that is one takes the standard one's
+/// place.
 class InputModule {
  public:
   virtual ~InputModule() = default;

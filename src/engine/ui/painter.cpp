@@ -91,10 +91,10 @@ void Painter::DrawBox(const Rect& rect, float radius, const Brush& brush) {
   const Vec2 corner = glm::min(Vec2(static_cast<float>(shape.Corner())), outer.Size() * 0.5f);
 
   // Three spans on each axis: a corner, the middle (one spot of the stamp, stretched), a corner.
-  const Rect spans[] = {{outer.min, outer.min + corner}, {outer.min + corner, outer.max - corner},
-                        {outer.max - corner, outer.max}};
-  const Rect sources[] = {{stamp.min, stamp.min + corner}, {stamp.Centre(), stamp.Centre()},
-                          {stamp.max - corner, stamp.max}};
+  const Rect spans[] = {
+      {outer.min, outer.min + corner}, {outer.min + corner, outer.max - corner}, {outer.max - corner, outer.max}};
+  const Rect sources[] = {
+      {stamp.min, stamp.min + corner}, {stamp.Centre(), stamp.Centre()}, {stamp.max - corner, stamp.max}};
   const auto cell = [](const Rect& across, const Rect& down) {
     return Rect{{across.min.x, down.min.y}, {across.max.x, down.max.y}};
   };

@@ -21,7 +21,7 @@ float Widest(const std::vector<TextBlock::Line>& lines) {
 
 void Text::Describe(TypeInfo& type) {
   Widget::Describe(type);
-  const auto lettering = [&]<class Value>(std::string name, Value Lettering::*member) {
+  const auto lettering = [&]<class Value>(std::string name, Value Lettering::* member) {
     type.Field<Text, Value>(std::move(name), member);
   };
   lettering("size", &Lettering::size);
@@ -144,16 +144,19 @@ void Text::Paint(Painter& painter) const {
 
 void Text::PaintCaption(Painter& painter, Color letters, float shift) const {
   if (_iconGlyph) {
-    painter.DrawGlyph(Face::Icons, _iconGlyph->id, _iconCorner + Vec2(0, iconSize), iconSize, iconColor.value_or(color));
+    painter.DrawGlyph(Face::Icons, _iconGlyph->id, _iconCorner + Vec2(0, iconSize), iconSize,
+                      iconColor.value_or(color));
   }
   Vec2 pen{0, _textArea.min.y + (lineHeight + Fonts::kCapHeight) / 2 * _fittedSize};
   for (const TextBlock::Line& line : _lines) {
     pen.x = _textArea.min.x + shift + (_textArea.Size().x - line.width * _fittedSize) * Lead(textAlign);
     for (const TextBlock::Glyph& glyph : std::span(_block.Glyphs()).subspan(line.begin, line.end - line.begin)) {
-      painter.DrawGlyph(glyph.face, glyph.id, pen + glyph.offset * _fittedSize, _fittedSize, glyph.color.value_or(letters));
+      painter.DrawGlyph(glyph.face, glyph.id, pen + glyph.offset * _fittedSize, _fittedSize,
+                        glyph.color.value_or(letters));
       pen.x += glyph.advance * _fittedSize;
     }
-    if (_cutShort && &line == &_lines.back()) painter.DrawGlyph(weight, _ellipsis.front().id, pen, _fittedSize, letters);
+    if (_cutShort && &line == &_lines.back())
+      painter.DrawGlyph(weight, _ellipsis.front().id, pen, _fittedSize, letters);
     pen.y += lineHeight * _fittedSize;
   }
 }

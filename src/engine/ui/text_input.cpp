@@ -97,12 +97,14 @@ void TextInput::Paint(Painter& painter) const {
 
   const Rect inside = Inside();
   Placement clipped = Placed();
-  clipped.clip = clipped.clip.Intersection({clipped.ToCanvas({inside.min.x, 0}), clipped.ToCanvas({inside.max.x, Size().y})});
+  clipped.clip =
+      clipped.clip.Intersection({clipped.ToCanvas({inside.min.x, 0}), clipped.ToCanvas({inside.max.x, Size().y})});
   painter.Place(clipped);
   PaintCaption(painter, _value.empty() ? placeholderColor : color, Shift());
   if (HasFocus() && std::fmod(Time::RealNow(), 1.0) < 0.6) {
     const Vec2 caret{kCaretWidth, size * lineHeight};
-    painter.DrawBox(Rect::At({inside.min.x + Shift() + OffsetOf(_caret), inside.Centre().y - caret.y / 2}, caret), 0, {color});
+    painter.DrawBox(Rect::At({inside.min.x + Shift() + OffsetOf(_caret), inside.Centre().y - caret.y / 2}, caret), 0,
+                    {color});
   }
 }
 

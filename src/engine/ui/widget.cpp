@@ -8,7 +8,7 @@
 namespace pitwall {
 
 void Widget::Describe(TypeInfo& type) {
-  const auto inherited = [&]<class Value, class Base>(std::string name, Value Base::*member) {
+  const auto inherited = [&]<class Value, class Base>(std::string name, Value Base::* member) {
     type.Field<Widget, Value>(std::move(name), member);
   };
   inherited("width", &Box::width);

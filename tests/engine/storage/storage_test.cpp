@@ -5,11 +5,11 @@
 #include <csignal>
 
 #include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/system_clock.h"
-#include "engine/core/temp_folder.h"
 
 namespace pitwall {
 namespace {

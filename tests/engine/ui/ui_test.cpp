@@ -22,7 +22,8 @@ class Ui : public EngineTest {
   /// Left, top, width and height.
   static std::vector<int> Place(std::string_view name) {
     const Rect bounds = Get(name).Bounds();
-    return {RoundToInt(bounds.min.x), RoundToInt(bounds.min.y), RoundToInt(bounds.Size().x), RoundToInt(bounds.Size().y)};
+    return {RoundToInt(bounds.min.x), RoundToInt(bounds.min.y), RoundToInt(bounds.Size().x),
+            RoundToInt(bounds.Size().y)};
   }
   static std::string Focus() {
     const Control* focus = Slot<EventSystem>().Focus();
@@ -56,12 +57,12 @@ TEST_F(Ui, RowsShareOutTheirWidthAndCloseUpAroundHiddenWidgets) {
 TEST_F(Ui, TextWrapsThenShrinksAndIsCutShortLast) {
   LoadCanvas(R"(
     <Column anchor="TopLeft" width="100">
-      <Text name="wrapped" size="20" lineHeight="1" wrap="true" text="Box this &lt;B>lap&lt;/b> &lt;now>"/>
+      <Text name="wrapped" size="20" lineHeight="1" wrap="true" text="Box this &lt;B>lap&lt;/b> &lt;x>"/>
       <Text name="shrunk" size="20" text="Mara Velloni"/>
       <Text name="cut" size="20" text="Mara Velloni-Okandé"/>
     </Column>)");
   EXPECT_THAT(Place("wrapped"), ElementsAre(0, 0, 100, 40));
-  EXPECT_EQ(Get<Text>("wrapped").Shown(), "Box this lap <now>");
+  EXPECT_EQ(Get<Text>("wrapped").Shown(), "Box this lap <x>");
   EXPECT_FALSE(Get<Text>("shrunk").IsCutShort());
   EXPECT_LE(Get<Text>("shrunk").LetterBounds().max.x, 100);
   EXPECT_TRUE(Get<Text>("cut").IsCutShort());

@@ -9,11 +9,11 @@
 #include "backend/protocol.h"
 #include "engine/core/clock.h"
 #include "engine/core/slots.h"
+#include "engine/core/temp_folder.h"
 #include "services/backend/backend_client.h"
 #include "services/backend/backend_connection.h"
 #include "support/backend_answer.h"
 #include "support/server_process.h"
-#include "engine/core/temp_folder.h"
 
 namespace pitwall {
 namespace {
