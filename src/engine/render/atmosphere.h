@@ -8,10 +8,10 @@ namespace pitwall {
 struct Atmosphere {
   Vec3 toSun{-4, 8, -7};
   Color sunColor = Color::Hex(0xFFF4DE);
-  float sunStrength = 0.59f;
+  float sunStrength = 0.52f;
   Color ambientAbove = Color::Hex(0xE8F2FF);
-  Color ambientBelow = Color::Hex(0xA3A88F);
-  float ambientStrength = 0.56f;
+  Color ambientBelow = Color::Hex(0xD8D9C8);
+  float ambientStrength = 0.66f;
 
   /// Also the colour of the sky at and below the horizon.
   Color fogColor = Color::Hex(0xCDE4EE);

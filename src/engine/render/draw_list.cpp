@@ -18,8 +18,10 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& toWor
 
 void DrawList::Add(const Model& model, const Mat4& toWorld, const Paints& paints, const Material* material) {
   for (const Model::Piece& piece : model.pieces) {
-    if (!piece.range.Holds(view.ApparentDistance(toWorld * piece.transform[3]))) continue;
+    const Vec3 origin = toWorld * piece.transform[3];
+    if (!piece.range.Holds(view.ApparentDistance(origin))) continue;
     const Model::Part& part = model.parts[piece.part];
+    if (piece.range.HasEnd() && view.FogSwallows({origin, part.mesh.Bounds().radius})) continue;
     Add(part.mesh, material ? *material : model.materials[part.material], toWorld * piece.transform, paints);
   }
 }

@@ -15,6 +15,8 @@ struct DrawRange {
   float from = 0;
   float to = std::numeric_limits<float>::max();
 
+  /// What has an end is a detail, and also left out in thick fog.
+  bool HasEnd() const { return to < DrawRange().to; }
   bool Holds(float distance) const { return distance >= from && distance < to; }
   bool operator==(const DrawRange&) const = default;
 };

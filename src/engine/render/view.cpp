@@ -5,6 +5,7 @@ namespace {
 
 /// The projection's vertical scale at a view of 43 degrees, for which draw ranges are chosen.
 constexpr float kNormalZoom = 2.54f;
+constexpr float kThickFog = 0.9f;
 
 }  // namespace
 
@@ -24,6 +25,10 @@ View::View(const Mat4& pose, const Mat4& projection, const Rect& viewport, const
 bool View::Sees(const Sphere& bounds) const {
   return std::ranges::all_of(_planes,
                              [&](Vec4 plane) { return glm::dot(plane, Vec4(bounds.centre, 1)) >= -bounds.radius; });
+}
+
+bool View::FogSwallows(const Sphere& bounds) const {
+  return atmosphere.fogLimit >= kThickFog && glm::distance(bounds.centre, Eye()) - bounds.radius > atmosphere.fogEnd;
 }
 
 float View::ApparentDistance(Vec3 point) const {

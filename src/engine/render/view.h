@@ -18,6 +18,8 @@ class View {
   bool IsOrthographic() const { return projection[3][3] != 0; }
 
   bool Sees(const Sphere& bounds) const;
+  /// Whether fog leaves no more than a trace of it.
+  bool FogSwallows(const Sphere& bounds) const;
   /// How far away things at `point` would have to be to look as small through a normal lens; chooses their detail.
   float ApparentDistance(Vec3 point) const;
   /// The share of the picture's height that something of that size at `point` covers.

@@ -28,7 +28,11 @@ std::optional<float> Footing(Site& site, const Landscape::Sight& sight, Vec3 poi
 }
 
 void AddSights(Site& site) {
-  for (const Landscape::Sight& sight : site.landscape.sights) {
+  std::vector<Landscape::Sight> sights = site.landscape.sights;
+  sights.push_back({CarPark(site.random), 4, 12, 15, 22});
+  if (!site.landscape.city) sights.push_back({Campsite(site.random), 7, 10, 13, 24});
+
+  for (const Landscape::Sight& sight : sights) {
     const auto stamp = site.model.Define({{sight.shape}});
     // What there are many of on land keeps together, in villages and herds.
     const bool gathers = sight.count > 10 && sight.ground == Landscape::Ground::Land;
@@ -96,8 +100,9 @@ void AddPlants(Site& site) {
   constexpr float kSpacing = 7.5f;
   /// Plants farther from the barriers are never seen from near by: they are larger, fewer and only roughly made.
   constexpr float kDetailedClearance = 95;
-  constexpr float kDetailedUntil = 190;
-  constexpr float kLoneChance = 0.05f;
+  constexpr float kDetailedUntil = 165;
+  constexpr float kPlantsUntil = 1500;
+  constexpr float kLoneChance = 0.075f;
   const Landscape& land = site.landscape;
 
   struct Kind {
@@ -107,7 +112,8 @@ void AddPlants(Site& site) {
   std::vector<Kind> kinds;
   for (const auto& [plant, foliage, share] : land.species) {
     const PlantShapes shapes = Grow(plant, foliage);
-    kinds.insert(kinds.end(), share, {shapes, site.model.Define({{shapes.near, kDetailedUntil}, {shapes.far}})});
+    kinds.insert(kinds.end(), share,
+                 {shapes, site.model.Define({{shapes.near, kDetailedUntil}, {shapes.far, kPlantsUntil}})});
   }
 
   Shape distant;
@@ -136,7 +142,7 @@ void AddPlants(Site& site) {
       }
     }
   }
-  site.model.AddInChunks(distant, 260);
+  site.model.AddInChunks(distant, 200, {0, kPlantsUntil});
   site.model.AddInChunks(shadows, 70, {0, 170});
 }
 

@@ -62,7 +62,7 @@ Shape StandShell(Paint accent, bool fine, Paint flag) {
 
 std::vector<ModelBuilder::Level> StandSection(Paint accent, Random& random) {
   const auto pick = [&](const auto& paints) { return paints[random.Range(0, static_cast<int>(paints.size()))]; };
-  const Paint flag = pick(kShirts);
+  const Paint flag = Glowing(pick(std::span(kShirts).subspan(3, 5)));
   Shape near = StandShell(accent, true, flag);
   Shape middle = StandShell(accent, false, flag);
   Shape far = middle;

@@ -10,6 +10,11 @@ constexpr Paint kVermilion = 0xD9432B;
 /// Walls go this far into the ground, for slopes.
 constexpr float kFooting = 2.5f;
 
+Paint BrightPaint(Random& random) {
+  constexpr std::array<Paint, 6> kPaints{kSignalRed, kChalk, 0xF5CF3D, 0x4DAEF3, 0xF39F49, 0x3A56B0};
+  return kPaints[random.Range(0, static_cast<int>(kPaints.size()))];
+}
+
 void AddWalls(Shape& building, Vec3 base, Vec3 size, Paint walls, std::optional<Paint> top = {}) {
   building.Block(base - kUp * kFooting, size + kUp * kFooting, walls, top);
 }
@@ -192,6 +197,33 @@ Shape Giraffe() {
     for (const float z : {-0.3f, 0.3f}) giraffe.Rod({x * 1.15f, -1, z}, {x, 3.2, z}, 0.15, coat * 0.85f, 3);
   }
   return giraffe;
+}
+
+Shape CarPark(Random& random) {
+  Shape park;
+  park.Polygon({{-9.5, 0.1, -6.5}, {-9.5, 0.1, 6.5}, {9.5, 0.1, 6.5}, {9.5, 0.1, -6.5}}, 0x7C828A);
+  for (float x = -7.8f; x < 8; x += 2.6f) {
+    for (const float z : {-3.9f, 3.9f}) {
+      if (random.Value() < 0.2f) continue;
+      const Paint paint = BrightPaint(random);
+      park.Block({x, 0.1, z}, {1.7, 0.75, 3.7}, paint);
+      park.Block({x, 0.85, z * 0.94f}, {1.5, 0.55, 1.9}, kWindow, paint);
+    }
+  }
+  return park;
+}
+
+Shape Campsite(Random& random) {
+  Shape camp;
+  for (const Vec3 pitch : Circle(Vec3(0), 7, 7)) {
+    const Paint canvas = BrightPaint(random);
+    Shape tent;
+    AddGableRoof(tent, Vec3(0), {2.8, 1.6, 1.4}, canvas * 0.7f, canvas);
+    camp.Add(tent, Pose::At(pitch * random.Range(0.75f, 1.15f), random.Range(0.0f, 180.0f)));
+  }
+  camp.Block(Vec3(0), {3.4, 1.9, 3.4}, kChalk);
+  camp.Cylinder(kUp * 1.9f, 2.9, 0, 1.7, 8, kSignalRed);
+  return camp;
 }
 
 }  // namespace pitwall::bake

@@ -3,6 +3,7 @@
 // Buildings and sights of the landscapes. Each stands at the origin with its front toward -z.
 
 #include "bake/kit/shape.h"
+#include "engine/core/random.h"
 
 namespace pitwall::bake {
 
@@ -20,5 +21,8 @@ Shape FerrisWheel();
 Shape Balloon(Paint stripe);
 Shape SailingBoat(Paint jib);
 Shape Giraffe();
+// Where the spectators stay. Both need level ground.
+Shape CarPark(Random& random);
+Shape Campsite(Random& random);
 
 }  // namespace pitwall::bake

@@ -67,7 +67,7 @@ Landscape Desert() {
                    .wooded = 0.12f,
                    .sights = {{DesertHouse(0xF4E8D0), 26, 10}, {DesertHouse(0xDDAE7C), 20, 10}, Balloons(0xF39F49, 4)}};
   desert.air.fogColor = Color::Hex(0xF2E2C6);
-  desert.air.ambientBelow = Color::Hex(0xD2B48C);
+  desert.air.ambientBelow = Color::Hex(0xEED6B4);
   desert.air.fogLimit = 0.68f;
   return desert;
 }
@@ -79,9 +79,9 @@ Landscape Mountain() {
                      .water = 0x3FB4C8,
                      .gravel = 0xC9C2B0,
                      .accent = 0x1F9D55,
-                     .hillHeight = 105,
-                     .treeLine = 52,
-                     .snowLine = 105,
+                     .hillHeight = 80,
+                     .treeLine = 48,
+                     .snowLine = 115,
                      .mountains = {0x66727F, 270},
                      .lakes = 1,
                      .species = {{Pine, 0x2A7247, 4}, {Pine, 0x225E40, 3}, {Pine, 0x4B8F45}, {Rock, 0x92979C, 2}},
@@ -138,7 +138,7 @@ Landscape NorthernLakes() {
                              {WindTurbine(), 9, 14, 140, 330},
                              Boats(kSignalRed, 10)}};
   lakes.air.toSun = {-6, 6.5, -7};
-  lakes.air.sunStrength = 0.66f;
+  lakes.air.sunStrength = 0.6f;
   lakes.air.fogColor = Color::Hex(0xD9E6F0);
   lakes.air.skyColor = Color::Hex(0x6FA6DA);
   return lakes;
@@ -161,7 +161,7 @@ Landscape Savannah() {
       .wooded = 0.15f,
       .sights = {{RoundHut(), 30, 6}, {Giraffe(), 40, 4, 14, 130}, Balloons(kSignalRed, 3), Balloons(0x2BC26E, 2)}};
   savannah.air.sunColor = Color::Hex(0xFFEAC4);
-  savannah.air.sunStrength = 0.66f;
+  savannah.air.sunStrength = 0.56f;
   savannah.air.fogColor = Color::Hex(0xF3DDB8);
   savannah.air.skyColor = Color::Hex(0x68A6DC);
   savannah.air.fogLimit = 0.7f;
@@ -174,7 +174,7 @@ Landscape AutumnHills() {
       .patches = 0xA6A04C,
       .verge = 0x7CAA4C,
       .water = 0x4B97BA,
-      .hillHeight = 52,
+      .hillHeight = 44,
       .snowLine = 120,
       .mountains = {0x6A6480, 165},
       .lakes = 2,

@@ -60,7 +60,7 @@ struct Landscape {
   std::vector<Sight> sights;
 
   /// In sunshine.
-  Atmosphere air{.fogStart = 50, .fogEnd = 760, .fogLimit = 0.78f};
+  Atmosphere air{.fogStart = 50, .fogEnd = 760, .fogLimit = 0.7f};
 };
 
 Landscape LandscapeOf(TrackTheme theme);

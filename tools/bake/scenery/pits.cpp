@@ -76,7 +76,7 @@ Shape PitAsphalt(const Site& site) {
     strip(-kHalf, kLine - kHalf, kChalk);
     strip(kLine - kHalf, outer - kLine, asphalt);
     strip(outer - kLine, outer, kChalk);
-    if (besideBoxes) strip(outer, kGarageFront, 0x9AA0A8);
+    strip(outer, kGarageFront, 0x9AA0A8);
   }
   for (const Vec3 box : pit.boxes) {
     const Vec2 at = frame.Of(box);

@@ -22,7 +22,7 @@ Atmosphere Clouded(const Atmosphere& sunny, float gloom) {
   grey.sunColor = kWhite;
   grey.sunStrength = 0.06f;
   grey.ambientAbove = Color::Hex(0xE2EAF6);
-  grey.ambientBelow = Color::Hex(0x8C9094);
+  grey.ambientBelow = Color::Hex(0xA8ACB0);
   grey.ambientStrength = 0.8f;
   grey.fogColor = Color::Hex(0xA3ADB7);
   grey.fogStart = 0;

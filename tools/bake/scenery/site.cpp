@@ -60,7 +60,7 @@ float Site::Height(Vec3 point) const {
   const float clearance = Clearance(point);
   const float wetness = Wetness(point);
   const float hills = 0.8f * Noise(point, 330) + 0.2f * Noise(point, 90);
-  const float rise = glm::smoothstep(kLevelClearance, kLevelClearance + 110 + landscape.hillHeight, clearance);
+  const float rise = glm::smoothstep(kLevelClearance, kLevelClearance + 100 + 4 * landscape.hillHeight, clearance);
   return kGroundLevel +
          2.2f * hills * hills * landscape.hillHeight * rise * (1 - glm::smoothstep(-1.2f, 0.1f, wetness)) -
          kWaterDepth * Clamp01(wetness) * glm::smoothstep(kLevelClearance - 6, kLevelClearance + 55, clearance);
