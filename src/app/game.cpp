@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "career/career_components.h"
 #include "engine/scene/component_types.h"
 #include "framework/framework_components.h"
 #include "services/backend/backend_connection.h"
@@ -7,7 +8,10 @@
 namespace pitwall {
 namespace {
 
-void AddGameComponents(ComponentTypes& types) { AddFrameworkComponents(types); }
+void AddGameComponents(ComponentTypes& types) {
+  AddFrameworkComponents(types);
+  AddCareerComponents(types);
+}
 
 }  // namespace
 

@@ -76,7 +76,7 @@ Result<std::string> Compose(const Json& recipe, int id) {
     shapes += *layer;
   }
   for (const auto& [name, value] : face.values.items()) {
-    shapes = ReplaceAll(shapes, "{" + name + "}", value.get<std::string>());
+    shapes = ReplaceAll(shapes, fmt::format("{{{}}}", name), value.get<std::string>());
   }
   return Framed(shapes);
 }

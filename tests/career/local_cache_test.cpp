@@ -1,4 +1,6 @@
+#include "career/career_components.h"
 #include "engine/storage/encrypted_store.h"
+#include "engine/ui/text.h"
 #include "support/career_test.h"
 
 namespace pitwall {
@@ -91,6 +93,22 @@ TEST_F(LocalCacheTest, ACareerWithAnUnreadableEntryIsNeitherLoadedNorReplaced) {
     ManagementData::CacheAll();
     EXPECT_EQ(ManagementData::Currencies().GetCache(), wallet);
   }
+}
+
+TEST_F(LocalCacheTest, TheDebugPanelBuysAndCachesALevel) {
+  StartSeason();
+  AddCareerComponents(Slot<ComponentTypes>());
+  LoadScene(R"(<Canvas name="panel"><DataTest txtTimer="#timer" txtCash="#cash"/>
+                 <Text name="timer"/><Text name="cash"/></Canvas>)");
+  Named("panel").SendMessage("OnPurchase");
+  TestClock().Advance(1800.5);
+  RunFrames();
+  EXPECT_EQ(Named("timer").Get<Text>()->GetText(), "23:29:59");
+  EXPECT_EQ(Named("cash").Get<Text>()->GetText(), "150000");
+  TestClock().Advance(86400);
+  RunFrames();
+  RestartAndLoad();
+  EXPECT_EQ(ManagementData::FacilitiesStaff().Facilities.GetUnitAmount(), 2);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ std::vector<DriverInfo*> SeasonData::GetAllDriverInfo() {
 std::vector<TeamInfo*> SeasonData::GetSortedTeamInfo(bool forLastRace) {
   AssignPlayerData();
   std::vector<TeamInfo*> teams;
+  teams.reserve(_teams.size());
   for (TeamInfo& team : _teams) teams.push_back(&team);
   return Sorted(std::move(teams), std::greater<int>(),
                 forLastRace ? &TeamInfo::lastRacePoints : &TeamInfo::seasonPoints);
