@@ -66,7 +66,7 @@ TEST_P(SceneryTest, KeepsOutOfTheCarsWayAndWithinItsBudget) {
     ASSERT_FALSE(driven.contains(cell(point))) << "something stands at " << point.x << ", " << point.z;
   }
   for (int sample = 0; sample < layout.Count(); sample += 25) {
-    EXPECT_LT(TrianglesSeenFromHelicopter(sample), 70'000) << "at sample " << sample;
+    EXPECT_LT(TrianglesSeenFromHelicopter(sample), 55'000) << "at sample " << sample;
   }
 }
 

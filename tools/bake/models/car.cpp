@@ -10,8 +10,9 @@ constexpr Paint kOpening = 0x0C0D0E;
 constexpr Paint kRubber = 0x2B2E33;
 constexpr Paint kTread = 0x34373D;
 
-constexpr float kFineUntil = 16;
-constexpr float kMediumUntil = 120;
+constexpr float kFineUntil = 12;
+constexpr float kMediumUntil = 90;
+constexpr float kMediumWheelUntil = 62;
 
 /// A cut across a piece of bodywork.
 struct Section {
@@ -204,9 +205,9 @@ Shape MapMarker() {
   return marker;
 }
 
-std::string InAllDetails(const std::function<Shape(Detail)>& build) {
+std::string InAllDetails(const std::function<Shape(Detail)>& build, float mediumUntil = kMediumUntil) {
   return EncodeModel(
-      {{build(Detail::Fine), kFineUntil}, {build(Detail::Medium), kMediumUntil}, {build(Detail::Coarse)}});
+      {{build(Detail::Fine), kFineUntil}, {build(Detail::Medium), mediumUntil}, {build(Detail::Coarse)}});
 }
 
 }  // namespace
@@ -264,7 +265,7 @@ Files CarModels() {
          centred.Add(FrontWing(detail), {{0, -0.2, -2.45}});
          return centred;
        })},
-      {"models/car/wheel.glb", InAllDetails([](Detail detail) { return Wheel(kFittedCompound, detail); })},
+      {"models/car/wheel.glb", InAllDetails([](Detail detail) { return Wheel(kFittedCompound, detail); }, kMediumWheelUntil)},
       {"models/car/shadow.glb", Shadow(true)},
       {"models/car/shadow-no-wing.glb", Shadow(false)},
       {"models/car/marker.glb", EncodeModel({{MapMarker()}})},

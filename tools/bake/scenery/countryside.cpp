@@ -100,7 +100,7 @@ void AddPlants(Site& site) {
   constexpr float kSpacing = 7.5f;
   /// Plants farther from the barriers are never seen from near by: they are larger, fewer and only roughly made.
   constexpr float kDetailedClearance = 95;
-  constexpr float kDetailedUntil = 165;
+  constexpr float kDetailedUntil = 150;
   constexpr float kPlantsUntil = 1500;
   constexpr float kLoneChance = 0.075f;
   const Landscape& land = site.landscape;
@@ -127,13 +127,13 @@ void AddPlants(Site& site) {
       if (luck > 1) continue;
       const float clearance = site.Clearance(point);
       const bool detailed = clearance < kDetailedClearance;
-      if (clearance < 5 || luck > Lerp(1.0f, 0.1f, InverseLerp(35, 200, clearance)) || !site.IsFree(point, 2.5))
+      if (clearance < 5 || luck > Lerp(1.0f, 0.09f, InverseLerp(25, 150, clearance)) || !site.IsFree(point, 2.5))
         continue;
       point.y = site.Height(point);
       if (point.y < kDryLand || point.y > land.treeLine) continue;
 
       const Kind& kind = kinds[site.random.Range(0, static_cast<int>(kinds.size()))];
-      const float size = site.random.Range(0.9f, 1.4f) * Lerp(1.0f, 1.6f, InverseLerp(50, 220, clearance));
+      const float size = site.random.Range(0.9f, 1.4f) * Lerp(1.0f, 1.6f, InverseLerp(45, 170, clearance));
       const Pose pose = Pose::At(point, site.random.Range(0.0f, 360.0f), size);
       detailed ? site.model.Place(kind.stamp, pose) : distant.Add(kind.shapes.far, pose);
       if (clearance < 36) {

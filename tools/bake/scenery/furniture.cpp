@@ -21,6 +21,15 @@ void AddPanel(Shape& shape, Vec3 centre, Vec2 size, Paint paint) {
   shape.Polygon({centre - right - up, centre - right + up, centre + right + up, centre + right - up}, paint, -kForward);
 }
 
+/// The least that looks solid from in front, from above and along a row: three faces that meet in a corner.
+void AddWedge(Shape& shape, Vec3 base, Vec2 size, Paint paint) {
+  const Vec3 front = base - kForward * size.x * 0.6f;
+  const Vec3 up = kUp * size.y;
+  const Vec3 half = kRight * size.x / 2.0f;
+  for (const Vec3 side : {base - half, base + half}) shape.Polygon({front, front + up, side + up, side}, paint, -kForward);
+  shape.Polygon({front + up, base - half + up, base + half + up}, paint);
+}
+
 /// The middle of the front edge of a row's floor.
 Vec3 RowEdge(int row) { return {0, 1.6f + row * 0.7f, 0.3f + row * 1.15f}; }
 
@@ -71,20 +80,26 @@ std::vector<ModelBuilder::Level> StandSection(Paint accent, Random& random) {
       if (random.Value() < 0.12f) continue;
       const Vec3 seat = RowEdge(row) + Vec3(x, 0, 0.5);
       const Paint shirt = pick(kShirts);
-      near.Cylinder(seat, 0.4, 0.3, 0.75, 3, shirt);
-      near.Cylinder(seat + kUp * 0.75f, 0.25, 0.22, 0.36, 3, pick(kSkins));
-      middle.Cylinder(seat + kUp * 0.2f, 0.55, 0, 1.2, 3, shirt);
+      AddWedge(near, seat, {0.72, 0.8}, shirt);
+      AddWedge(near, seat + kUp * 0.72f, {0.4, 0.42}, pick(kSkins));
+      middle.Polygon({seat + Vec3(-0.5, 0.2, -0.3), seat + Vec3(0, 1.3, 0.2), seat + Vec3(0.5, 0.2, -0.3)}, shirt, -kForward);
     }
   }
-  return {{near, 130}, {middle, 420}, {far}};
+  for (int block = 0; block < 12; ++block) {
+    const Vec3 foot = RowEdge(block / 3 * 2) + Vec3(block % 3 * 3 - 4.5f, 0.4, 0);
+    const Vec3 head = foot + RowEdge(2) - RowEdge(0);
+    far.Polygon({foot, head, head + kRight * 3.0f, foot + kRight * 3.0f}, Lerp(pick(kShirts).color, Color::Hex(0x959EA8), 0.45f));
+  }
+  return {{near, 115}, {middle, 330}, {far}};
 }
 
 Shape TyrePile(Paint paint) {
   Shape pile;
-  const auto ring = [](float y, float radius) { return Circle(kUp * y, radius, 7); };
+  const auto ring = [](float y, float radius) { return Circle(kUp * y, radius, 6); };
   pile.Loft(
-      {ring(0, 0.48), ring(0.32, 0.48), ring(0.62, 0.48), ring(0.95, 0.48), ring(0.97, 0.26)},
-      [&](int band, int) { return band == 1 ? Paint(0x2B2E33) : paint; }, {}, Paint(0x17181A));
+      {ring(0, 0.52), ring(0.5, 0.52), ring(0.9, 0.52)},
+      [&](int band, int) { return band == 0 ? Paint(0x2B2E33) : paint; }, {}, paint);
+  pile.Polygon(ring(0.92, 0.28), 0x17181A);
   return pile;
 }
 

@@ -16,7 +16,7 @@ inline constexpr float kGarageDepth = 10;
 /// A length of roofed grandstand with its crowd, reaching from z = 0 back to `kStandDepth`.
 std::vector<ModelBuilder::Level> StandSection(Paint accent, Random& random);
 
-/// Three tyres, of which the top and bottom ones are painted.
+/// Two tyres, of which the upper is painted.
 Shape TyrePile(Paint paint);
 Shape MarshalPost();
 Shape Floodlight();

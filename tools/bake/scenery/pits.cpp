@@ -113,7 +113,7 @@ void AddPits(Site& site) {
   site.model.AddInChunks(pits, 150);
 }
 
-Shape TeamPit(bool shortLane) {
+std::vector<ModelBuilder::Level> TeamPit(bool shortLane) {
   const float width = shortLane ? 8.4f : 12;
   Shape pit = PitGarage(width, kTeamColor);
   for (const float x : {-0.36f, -0.14f, 0.14f, 0.36f})
@@ -126,7 +126,7 @@ Shape TeamPit(bool shortLane) {
   pit.Block({0, 0, perch}, {3.4, 1.2, 1.2}, kCarbon);
   pit.Box({0, 2.3, perch}, {3.8, 0.16, 1.8}, kTeamColor);
   for (const float x : {-1.6f, 1.6f}) pit.Rod({x, 1.2, perch}, {x, 2.3, perch}, 0.07, kSteel, 3);
-  return pit;
+  return {{pit, 200}, {PitGarage(width, kTeamColor)}};
 }
 
 std::vector<Pose> TeamPitPoses(const TrackLayout& layout) {

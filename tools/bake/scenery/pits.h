@@ -13,7 +13,7 @@ Shape PitAsphalt(const Site& site);
 void AddPits(Site& site);
 
 /// One team's garage, crew and transporters in its `Livery`, for a lane whose boxes are close together or not.
-Shape TeamPit(bool shortLane);
+std::vector<ModelBuilder::Level> TeamPit(bool shortLane);
 /// Where each team's `TeamPit` stands, in the order of the boxes.
 std::vector<Pose> TeamPitPoses(const TrackLayout& layout);
 

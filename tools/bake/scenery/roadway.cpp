@@ -122,7 +122,7 @@ void AddFence(Shape& fences, Vec3 from, Vec3 to, bool withPost) {
 
 void AddTyreWalls(Site& site) {
   constexpr float kPileWidth = 0.98f;
-  constexpr float kPilesUntil = 105;
+  constexpr float kPilesUntil = 90;
   constexpr int kPilesToAColor = 5;
   const TrackLayout& layout = site.layout;
   const std::array paints{site.landscape.kerb, kChalk};

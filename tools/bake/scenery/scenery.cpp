@@ -102,7 +102,7 @@ Files SceneryFiles(const TrackLayout& layout) {
 
 Files SharedSceneryFiles() {
   Files files{{std::string(kCloudsModel), EncodeModel({{Clouds()}})}};
-  for (const bool shortLane : {false, true}) files[TeamPitModel(shortLane)] = EncodeModel({{TeamPit(shortLane)}});
+  for (const bool shortLane : {false, true}) files[TeamPitModel(shortLane)] = EncodeModel(TeamPit(shortLane));
   return files;
 }
 

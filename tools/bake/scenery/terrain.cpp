@@ -3,7 +3,7 @@
 namespace pitwall::bake {
 namespace {
 
-constexpr float kCell = 19;
+constexpr float kCell = 23;
 /// Cells keep their size this far around the circuit, then grow out to the horizon.
 constexpr float kFineMargin = 170;
 constexpr float kGrowth = 1.32f;
