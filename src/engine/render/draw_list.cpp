@@ -2,9 +2,15 @@
 
 #include <tuple>
 
+#include "engine/render/gpu/state.h"
 #include "engine/render/mesh_painter.h"
 
 namespace pitwall {
+namespace {
+
+constexpr std::size_t kTrianglesToRasteriseAtOnce = 12'000;
+
+}  // namespace
 
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& toWorld, const Paints& paints) {
   const Sphere bounds = mesh.Bounds().Transformed(toWorld);
@@ -40,6 +46,7 @@ void DrawList::Draw(std::vector<Item>& items) {
   MeshPainter painter(view);
   const Material* inUse = nullptr;
   std::vector<Instance> batch;
+  std::size_t waitingTriangles = 0;
   for (auto item = items.begin(); item != items.end();) {
     const Item& first = *item;
     if (!first.mesh) {
@@ -53,6 +60,12 @@ void DrawList::Draw(std::vector<Item>& items) {
     }
     if (inUse != first.material) inUse = painter.Use(*first.material) ? first.material : nullptr;
     if (inUse) first.mesh->Draw(batch);
+
+    waitingTriangles += batch.size() * first.mesh->Indices().size() / 3;
+    if (waitingTriangles > kTrianglesToRasteriseAtOnce) {
+      gpu::StartRasterising();
+      waitingTriangles = 0;
+    }
   }
 }
 

@@ -2,10 +2,19 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+
 namespace pitwall::gpu {
 namespace {
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+bool IsSoftware() {
+  const std::string driver = DriverName();
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
+                             [&](const char* name) { return driver.find(name) != driver.npos; });
+}
 
 }  // namespace
 
@@ -28,12 +37,10 @@ std::string DriverName() {
   return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-int AffordableSamples() {
-  const std::string driver = DriverName();
-  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software"}) {
-    if (driver.find(software) != driver.npos) return 0;
-  }
-  return 4;
+int AffordableSamples() { return IsSoftware() ? 0 : 4; }
+
+void StartRasterising() {
+  if (IsSoftware()) glFlush();
 }
 
 void Finish() { glFinish(); }

@@ -27,6 +27,9 @@ struct Counters {
 std::string DriverName();
 /// The samples to a pixel for anti-aliasing: none on a software rasteriser, where they would halve the frame rate.
 int AffordableSamples();
+/// Lets a software rasteriser begin on what it has been given. Unasked it waits for the whole frame, and its threads
+/// idle while this one prepares triangles. Does nothing on a GPU.
+void StartRasterising();
 /// Waits until everything has been drawn; for measuring.
 void Finish();
 
