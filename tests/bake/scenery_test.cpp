@@ -47,7 +47,7 @@ class SceneryTest : public testing::TestWithParam<std::string> {
   }
 };
 
-TEST_P(SceneryTest, KeepsOutOfTheCarsWayAndWithinItsBudget) {
+TEST_P(SceneryTest, KeepsOutOfTheWayAndWithinItsBudget) {
   std::set<std::pair<int, int>> driven;
   const auto cell = [](Vec3 point) { return std::pair(RoundToInt(point.x), RoundToInt(point.z)); };
   const auto drive = [&](Vec3 from, Vec3 to, Vec3 right, float halfWidth) {
@@ -64,6 +64,11 @@ TEST_P(SceneryTest, KeepsOutOfTheCarsWayAndWithinItsBudget) {
 
   for (const Vec3 point : PointsBetween(0.2f, 5.5f)) {
     ASSERT_FALSE(driven.contains(cell(point))) << "something stands at " << point.x << ", " << point.z;
+  }
+  const std::vector<Vec3> tall = PointsBetween(17, 40);
+  for (int sample = 0; sample < layout.Count(); sample += 10) {
+    const auto isNear = [&](Vec3 point) { return glm::distance(point, layout.Sample(sample).centre) < 40; };
+    EXPECT_TRUE(std::ranges::none_of(tall, isNear)) << "the helicopter hits something at sample " << sample;
   }
   for (int sample = 0; sample < layout.Count(); sample += 25) {
     EXPECT_LT(TrianglesSeenFromHelicopter(sample), 55'000) << "at sample " << sample;

@@ -265,7 +265,8 @@ Files CarModels() {
          centred.Add(FrontWing(detail), {{0, -0.2, -2.45}});
          return centred;
        })},
-      {"models/car/wheel.glb", InAllDetails([](Detail detail) { return Wheel(kFittedCompound, detail); }, kMediumWheelUntil)},
+      {"models/car/wheel.glb",
+       InAllDetails([](Detail detail) { return Wheel(kFittedCompound, detail); }, kMediumWheelUntil)},
       {"models/car/shadow.glb", Shadow(true)},
       {"models/car/shadow-no-wing.glb", Shadow(false)},
       {"models/car/marker.glb", EncodeModel({{MapMarker()}})},

@@ -53,7 +53,7 @@ void AddSights(Site& site) {
 void AddCity(Site& site) {
   constexpr float kLot = 34;
   constexpr float kMargin = 330;
-  constexpr std::array kHeights{11.0f, 15.0f, 24.0f, 37.0f, 55.0f, 80.0f, 112.0f};
+  constexpr std::array kHeights{10.5f, 13.0f, 24.0f, 37.0f, 55.0f, 80.0f, 112.0f};
   constexpr std::array<std::pair<Paint, Paint>, 5> kFacades{
       {{0xEEE9DF, 0x46698A}, {0x9CC4E2, 0x3F7FB5}, {0xD99873, 0x4C5866}, {0x66768A, 0x9FD0EA}, {0xE9CF9C, 0x5A7186}}};
 

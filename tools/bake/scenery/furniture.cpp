@@ -26,7 +26,8 @@ void AddWedge(Shape& shape, Vec3 base, Vec2 size, Paint paint) {
   const Vec3 front = base - kForward * size.x * 0.6f;
   const Vec3 up = kUp * size.y;
   const Vec3 half = kRight * size.x / 2.0f;
-  for (const Vec3 side : {base - half, base + half}) shape.Polygon({front, front + up, side + up, side}, paint, -kForward);
+  for (const Vec3 side : {base - half, base + half})
+    shape.Polygon({front, front + up, side + up, side}, paint, -kForward);
   shape.Polygon({front + up, base - half + up, base + half + up}, paint);
 }
 
@@ -82,13 +83,15 @@ std::vector<ModelBuilder::Level> StandSection(Paint accent, Random& random) {
       const Paint shirt = pick(kShirts);
       AddWedge(near, seat, {0.72, 0.8}, shirt);
       AddWedge(near, seat + kUp * 0.72f, {0.4, 0.42}, pick(kSkins));
-      middle.Polygon({seat + Vec3(-0.5, 0.2, -0.3), seat + Vec3(0, 1.3, 0.2), seat + Vec3(0.5, 0.2, -0.3)}, shirt, -kForward);
+      middle.Polygon({seat + Vec3(-0.5, 0.2, -0.3), seat + Vec3(0, 1.3, 0.2), seat + Vec3(0.5, 0.2, -0.3)}, shirt,
+                     -kForward);
     }
   }
   for (int block = 0; block < 12; ++block) {
     const Vec3 foot = RowEdge(block / 3 * 2) + Vec3(block % 3 * 3 - 4.5f, 0.4, 0);
     const Vec3 head = foot + RowEdge(2) - RowEdge(0);
-    far.Polygon({foot, head, head + kRight * 3.0f, foot + kRight * 3.0f}, Lerp(pick(kShirts).color, Color::Hex(0x959EA8), 0.45f));
+    far.Polygon({foot, head, head + kRight * 3.0f, foot + kRight * 3.0f},
+                Lerp(pick(kShirts).color, Color::Hex(0x959EA8), 0.45f));
   }
   return {{near, 115}, {middle, 330}, {far}};
 }

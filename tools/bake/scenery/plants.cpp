@@ -32,9 +32,8 @@ PlantShapes Broadleaf(Paint leaves) {
   AddTrunk(tree.near, 2.2, 0.24);
   tree.near.Ball({0, 3.5, 0}, Vec3(2.15), leaves);
   tree.near.Ball({1.3, 2.7, 0.6}, Vec3(1.35), leaves * 1.06f);
-  tree.far.Loft(
-      {Circle(kUp * 0.6f, 1.5, 4), Circle(kUp * 3.7f, 2.5, 4), Circle(kUp * 5.7f, 0, 4)},
-[&](int, int) { return leaves; });
+  tree.far.Loft({Circle(kUp * 0.6f, 1.5, 4), Circle(kUp * 3.7f, 2.5, 4), Circle(kUp * 5.7f, 0, 4)},
+                [&](int, int) { return leaves; });
   return tree;
 }
 
