@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-foreach(package benchmark CLI11 CURL fmt Freetype glm GTest nlohmann_json OpenSSL pugixml SDL2 SDL2_image SDL2_mixer spdlog
+foreach(package benchmark CLI11 CURL fmt Freetype glm GTest nlohmann_json OpenSSL pugixml SDL2 SDL2_image spdlog
         SQLite3 SQLiteCpp TinyGLTF ZLIB)
   find_package(${package} REQUIRED)
 endforeach()

@@ -4,6 +4,7 @@
 #include "engine/scene/component_types.h"
 #include "framework/framework_components.h"
 #include "services/backend/backend_connection.h"
+#include "uikit/uikit_components.h"
 
 namespace pitwall {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void AddGameComponents(ComponentTypes& types) {
   AddFrameworkComponents(types);
   AddCareerComponents(types);
+  AddUikitComponents(types);
 }
 
 }  // namespace

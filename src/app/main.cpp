@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/device/window.h"
 #include "engine/net/url_opener.h"
@@ -18,6 +19,7 @@ Result<> Play(const AppOptions& options, bool fullScreen) {
   const auto engine = StartGame(options, std::random_device()());
   PITWALL_TRY(engine);
   Slot<UrlOpener>().launcher = LaunchWithSystem;
+  Slot<Audio>().OpenSpeaker();
   RunMainLoop(**engine, **window);
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
@@ -105,6 +106,7 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   if (Physics* physics = Slots::Find<Physics>()) physics->Step(gameSeconds);
 
   world.RunLateUpdates();
+  Slot<Audio>().Advance(realSeconds);
   if (draw) draw();
   world.ResumeEndOfFrameRoutines();
   world.DestroyDoomed();
@@ -118,6 +120,7 @@ void Engine::Draw(const gpu::Target& screen) {
 
 void Engine::SetPaused(bool paused) {
   if (paused != std::exchange(_paused, paused)) Slot<World>().NotifyPause(paused);
+  Slot<Audio>().SetSuspended(paused);
   // An application in the background may be ended without another word.
   if (paused) Slot<Storage>().Save();
 }

@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/path_follower.h"
 #include "engine/physics/rigid_body.h"
@@ -26,6 +27,8 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<TriggerVolume>("TriggerVolume");
 
   // Audio and video
+  types.Add<AudioListener>("AudioListener");
+  types.Add<AudioSource>("AudioSource");
 
   // Interface
   AddUiComponents(types);

@@ -4,6 +4,7 @@
 #include "bake/models/sets.h"
 #include "bake/scenery/outline.h"
 #include "bake/scenery/scenery.h"
+#include "bake/sound/sounds.h"
 #include "bake/track/scene_files.h"
 #include "engine/core/files.h"
 
@@ -29,6 +30,9 @@ Result<Files> BakeTrack(const std::filesystem::path& source) {
 Result<Files> RunJob(std::string_view job, const std::filesystem::path& content) {
   if (job == "car") return CarModels();
   if (job == "sets") return SetModels();
+  if (job == "effects") return EffectSounds();
+  if (job == "engines") return EngineSounds();
+  if (job == "music") return Music();
   if (job == "shared") return PackBundle("shared", SharedSceneryFiles());
   if (job.starts_with("tracks/")) return BakeTrack(content / fmt::format("{}.json", job));
   return Fail("there is no job \"{}\"", job);

@@ -8,6 +8,7 @@
 #include "career/management_data.h"
 #include "engine/core/callbacks.h"
 #include "framework/analytics/event_tracking.h"
+#include "uikit/audio/ui_audio_manager.h"
 
 namespace pitwall {
 
@@ -35,6 +36,7 @@ void TimedResource::Purchase() {
     if (ManagementData::Season().IsSeasonCompleted()) return;
     ManagementData::Finance().Book(-_purchasePrice, GetFinancialType());
     EventTracking::NotifySpentCash(GetResourceID(), EnumName(GetFinancialType()), _purchasePrice);
+    UIAudioManager::Play(&UIAudioManager::OnSpendCash);
   }
   _timer.StartTimer(_timeToComplete);
 }
@@ -53,6 +55,7 @@ void TimedResource::QuickComplete() {
   const auto price = static_cast<float>(GetQuickCompletePrice());
   ManagementData::Currencies().HardCurrency.IncreaseUnitAmount(-price);
   EventTracking::NotifySpentTokens(GetResourceID(), EnumName(GetFinancialType()), price);
+  UIAudioManager::Play(&UIAudioManager::OnSpendTokens);
   Deliver();
 }
 

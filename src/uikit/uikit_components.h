@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pitwall {
+
+class ComponentTypes;
+
+void AddUikitComponents(ComponentTypes& types);
+
+}  // namespace pitwall
