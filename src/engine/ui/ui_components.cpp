@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/scrollbar.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 
@@ -19,6 +20,7 @@ void AddUiComponents(ComponentTypes& types) {
   types.AddObject<Button>("Button");
   types.AddObject<Canvas>("Canvas");
   types.AddObject<ScrollView>("ScrollView");
+  types.AddObject<Scrollbar>("Scrollbar");
   types.AddObject<Slider>("Slider");
   types.AddObject<TextInput>("TextInput");
   types.Add<Animation>("Animation");

@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace pitwall {
+class Canvas;
 class Object;
-}
+}  // namespace pitwall
 
 namespace pitwall::Zephron {
 
@@ -53,6 +54,8 @@ class VRViewer {
  public:
   virtual ~VRViewer() = default;
   virtual Object& ViewerObject() = 0;
+  /// Takes the canvas off the screen, to be drawn where its object stands.
+  virtual void ShowInWorld(Canvas& canvas) = 0;
 };
 
 }  // namespace pitwall::Zephron

@@ -13,6 +13,9 @@
 #include "engine/scene/world.h"
 #include "framework/analytics/analytics.h"
 #include "framework/boot/launch.h"
+#include "framework/boot/startup_ui.h"
+#include "framework/platform/notifications.h"
+#include "framework/play/play.h"
 #include "framework/settings/online_settings_file.h"
 #include "framework/settings/settings.h"
 #include "services/analytics/analytics_service.h"
@@ -89,6 +92,10 @@ void ZpApi::OnCreate() {
   GetObject().KeepAcrossScenes();
   if (const std::string& chosen = Slot<LaunchOptions>().startScene; !chosen.empty()) startScene = chosen;
   Slot<Scenes>().loaded.Connect(*this, &ZpApi::OnSceneLoaded);
+  if (StartupUI* screen = Find<StartupUI>()) {
+    screen->Init();
+    screen->ActiveLoading(showLoadingUI);
+  }
   StartRoutine(StartUp());
 }
 
@@ -106,7 +113,8 @@ Routine ZpApi::StartUp() {
   Settings()->GetObject().SendRequiredMessage("ApplyToProfile");
   Slot<World>().BroadcastMessage("OnZpReady");
   OnInitComplete().Emit(IsInitDone());
-  DoActionReady();
+  StartupUI* screen = Find<StartupUI>();
+  screen ? screen->TryActivateMessage() : DoActionReady();
 }
 
 Routine ZpApi::GetOnlineSettings() {
@@ -167,6 +175,7 @@ void ZpApi::Init(bool /*forceInstant*/) {
   settings.GetObject().SendMessage("SystemInit");
   settings.LoadSettings();
   StartPromotionSdk(settings.Profile());
+  if (StartupUI* screen = Find<StartupUI>(); screen && settings.Profile().enableVRAtStart) screen->EnterVRMode();
 
   UpdateSessionData(settings.GetAppVersion());
   OnOverrideOnlineSettings().Emit(settings);
@@ -190,7 +199,9 @@ void ZpApi::InitAfterSettings(Object& parent) {
   };
   make(services.analytics, "[analytics]", &TypeOf<Zephron::Analytics>());
   make(services.ads, "[ads]", TypeNamed(AdService::kComponent));
+  make(services.play, "[play]", &TypeOf<Zephron::Play>());
   make(services.input, "[input]", TypeNamed(InputService::kComponent));
+  make(services.notifications, "[notifications]", &TypeOf<Zephron::Notifications>());
   make(services.vr, "[vr]", TypeNamed(VRService::kComponent));
 }
 
@@ -202,6 +213,12 @@ const ZpApi::Services& ZpApi::InitialisedServices() {
 Settings* ZpApi::Settings() { return static_cast<Zephron::Settings*>(InitialisedServices().settings.Get()); }
 
 Analytics* ZpApi::Analytics() { return static_cast<Zephron::Analytics*>(InitialisedServices().analytics.Get()); }
+
+Play* ZpApi::Play() { return static_cast<Zephron::Play*>(InitialisedServices().play.Get()); }
+
+Notifications* ZpApi::Notifications() {
+  return static_cast<Zephron::Notifications*>(InitialisedServices().notifications.Get());
+}
 
 ZpApi* ZpApi::Instance() { return Slot<State>().instance; }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace pitwall {
 
@@ -14,6 +16,11 @@ class SocialService {
   virtual bool IsAuthenticated() const { return false; }
   virtual std::string LocalUserId() const { return {}; }
   virtual void Authenticate(const std::function<void(bool)>& done) { done(false); }
+  virtual void ReportScore(std::string_view /*leaderboard*/, std::int64_t /*score*/,
+                           const std::function<void(bool)>& done) {
+    done(false);
+  }
+  virtual void ShowLeaderboardUI() {}
 };
 
 }  // namespace pitwall

@@ -1,6 +1,6 @@
 #include "bake/sound/instruments.h"
-#include "bake/sound/synth.h"
 #include "bake/sound/sounds.h"
+#include "bake/sound/synth.h"
 
 // The pitched sounds stay in D major, the key of the music that they are heard over.
 
@@ -53,7 +53,8 @@ Tape StartSignal() {
 Tape RadioBlip() {
   Tape tape;
   for (int i = 0; const int pitch : {88, 93, 90}) Beep(tape, {0.03 + 0.06 * i++, 0.04f, pitch, 0.5f});
-  tape.Add(0, 0.36f, 0.5f, 0, [hiss = Hiss(3)](float t) mutable { return hiss(1900, 0.6f) * Envelope(t, 0.01f, 0.2f, 0.16f); });
+  tape.Add(0, 0.36f, 0.5f, 0,
+           [hiss = Hiss(3)](float t) mutable { return hiss(1900, 0.6f) * Envelope(t, 0.01f, 0.2f, 0.16f); });
   return tape;
 }
 

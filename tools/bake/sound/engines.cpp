@@ -1,12 +1,12 @@
-#include "bake/sound/synth.h"
 #include "bake/sound/sounds.h"
+#include "bake/sound/synth.h"
 
 namespace pitwall::bake {
 namespace {
 
 /// One turn of the crankshaft. Three cylinders fire in it; the orders between are their unevenness.
-const Wave kExhaust{0.25f, 0.3f, 1, 0.22f, 0.16f, 0.55f, 0.12f, 0.09f, 0.3f, 0.06f, 0.05f, 0.16f, 0.03f, 0.03f, 0.08f,
-                    0.02f, 0.01f, 0.04f};
+const Wave kExhaust{0.25f, 0.3f,  1,     0.22f, 0.16f, 0.55f, 0.12f, 0.09f, 0.3f,
+                    0.06f, 0.05f, 0.16f, 0.03f, 0.03f, 0.08f, 0.02f, 0.01f, 0.04f};
 
 struct Revs {
   float time;
@@ -17,10 +17,10 @@ struct Revs {
 
 /// Up through the gears, down into a corner and out again. It ends as it begins.
 constexpr Revs kLap[] = {
-    {0, 112, 0.9f},     {1.1f, 158, 1},     {1.18f, 126, 0.7f}, {1.3f, 129, 1},     {2.7f, 160, 1},
-    {2.78f, 134, 0.7f}, {2.9f, 136, 1},     {5, 162, 1},        {5.2f, 150, 0.5f},  {5.6f, 118, 0.45f},
-    {5.68f, 146, 0.7f}, {6.1f, 112, 0.45f}, {6.18f, 138, 0.7f}, {7.1f, 98, 0.45f},  {7.7f, 102, 0.6f},
-    {8, 112, 0.9f},
+    {0, 112, 0.9f},     {1.1f, 158, 1},     {1.18f, 126, 0.7f}, {1.3f, 129, 1},
+    {2.7f, 160, 1},     {2.78f, 134, 0.7f}, {2.9f, 136, 1},     {5, 162, 1},
+    {5.2f, 150, 0.5f},  {5.6f, 118, 0.45f}, {5.68f, 146, 0.7f}, {6.1f, 112, 0.45f},
+    {6.18f, 138, 0.7f}, {7.1f, 98, 0.45f},  {7.7f, 102, 0.6f},  {8, 112, 0.9f},
 };
 constexpr float kLapSeconds = std::end(kLap)[-1].time;
 

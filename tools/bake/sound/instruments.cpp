@@ -37,7 +37,8 @@ void Pluck(Tape& tape, const Note& note) {
   constexpr float kRelease = 0.12f;
   Play(tape, note, kRelease, [&, hertz = double{Hertz(note.pitch)}](float t) {
     const float level = Decay(t, 0.13f);
-    return Lerp(kSine(hertz * t), kBright(hertz * t), level * level) * level * Envelope(t, 0.002f, note.length, kRelease);
+    return Lerp(kSine(hertz * t), kBright(hertz * t), level * level) * level *
+           Envelope(t, 0.002f, note.length, kRelease);
   });
 }
 
@@ -90,7 +91,8 @@ void Snare(Tape& tape, const Note& note) {
 }
 
 void Hat(Tape& tape, const Note& note) {
-  Play(tape, note, 0, [&, hiss = HissFor(note)](float t) mutable { return hiss(7000, 0.5f) * Decay(t, note.length / 5); });
+  Play(tape, note, 0,
+       [&, hiss = HissFor(note)](float t) mutable { return hiss(7000, 0.5f) * Decay(t, note.length / 5); });
 }
 
 void Sweep(Tape& tape, const Note& note) {

@@ -74,7 +74,8 @@ class Score {
 
 /// B minor, driving: four bars of run-up, the tune, the tune again with all drums, and a last chord in the major.
 Tape Title() {
-  constexpr Chord kBm{35, {59, 62, 66, 71}}, kG{31, {59, 62, 67, 71}}, kD{38, {57, 62, 66, 69}}, kA{33, {57, 61, 64, 69}};
+  constexpr Chord kBm{35, {59, 62, 66, 71}}, kG{31, {59, 62, 67, 71}}, kD{38, {57, 62, 66, 69}},
+      kA{33, {57, 61, 64, 69}};
   constexpr Chord kRound[] = {kBm, kG, kD, kA};
   // clang-format off
   constexpr Step kCall[] = {
@@ -96,7 +97,8 @@ Tape Title() {
     if (leadsOn) Sweep(score.hall, {.start = score.At(bar), .length = score.Eighths(8), .gain = 0.35f});
     if (bar < 2) continue;
     score.Beat(Bass, bar, "x.X.x.X.x.X.x.X.", {.length = score.Eighths(0.7), .pitch = chord.bass + 12, .gain = 0.26f});
-    score.Beat(Hat, bar, bar < kReprise ? "..X...X...X...X." : "x.Xxx.Xxx.Xxx.Xx", {.length = 0.1f, .gain = 0.16f, .pan = 0.3f});
+    score.Beat(Hat, bar, bar < kReprise ? "..X...X...X...X." : "x.Xxx.Xxx.Xxx.Xx",
+               {.length = 0.1f, .gain = 0.16f, .pan = 0.3f});
     if (bar < kTune) continue;
     score.Beat(Kick, bar, "X...X...X...X...", {.gain = 0.45f});
     score.Beat(Snare, bar, leadsOn ? "....X...x.x.XxXX" : "....X.......X...", {.gain = 0.24f});
@@ -151,6 +153,8 @@ Tape Management() {
 
 }  // namespace
 
-Files Music() { return {{"music/title.wav", Title().ToWav(0.55f)}, {"music/management.wav", Management().ToWav(0.32f)}}; }
+Files Music() {
+  return {{"music/title.wav", Title().ToWav(0.55f)}, {"music/management.wav", Management().ToWav(0.32f)}};
+}
 
 }  // namespace pitwall::bake

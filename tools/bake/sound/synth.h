@@ -31,7 +31,8 @@ class Wave {
  public:
   Wave(std::initializer_list<float> harmonics) {
     for (std::size_t i = 0; i < _table.size(); ++i) {
-      for (int order = 0; const float strength : harmonics) _table[i] += strength * std::sin(kTurn * ++order * i / kSize);
+      for (int order = 0; const float strength : harmonics)
+        _table[i] += strength * std::sin(kTurn * ++order * i / kSize);
     }
   }
 
