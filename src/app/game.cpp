@@ -3,6 +3,8 @@
 #include "career/career_components.h"
 #include "engine/scene/component_types.h"
 #include "framework/framework_components.h"
+#include "race/bridge/packaged_track.h"
+#include "race/race_components.h"
 #include "services/backend/backend_connection.h"
 #include "uikit/uikit_components.h"
 
@@ -13,6 +15,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddFrameworkComponents(types);
   AddCareerComponents(types);
   AddUikitComponents(types);
+  AddRaceComponents(types);
 }
 
 }  // namespace
@@ -29,6 +32,7 @@ Result<std::unique_ptr<Engine>> StartGame(AppOptions options, std::uint64_t seed
   PITWALL_TRY(options.server.empty() ? ConnectToEmbeddedBackend(EmbeddedBackendConfig(options.dataFolder))
                                      : ConnectToServer(options.server));
   options.launch.forceOnlineSettings = !options.server.empty();
+  if (IsPackagedTrack(options.launch.startScene)) PITWALL_TRY(MountPackagedTrack(options.launch.startScene));
   PITWALL_TRY(Zephron::Launch(std::move(options.launch)));
   return engine;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/net/web.h"
 #include "playtest/playtest.h"
+#include "playtest/race_report.h"
 #include "playtest/screen_reader.h"
 #include "services/analytics/analytics_service.h"
 
@@ -83,6 +84,8 @@ Answer SwitchNetwork(Playtest&, std::string_view state) {
 
 Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }
 
+Answer ReportRace(Playtest&, std::string_view) { return DescribeRace(); }
+
 Answer ReportEvents(Playtest&, std::string_view) { return Json{{"events", Slot<AnalyticsService>().TakeEvents()}}; }
 
 Answer ReportCareer(Playtest&, std::string_view) {
@@ -115,6 +118,7 @@ constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> k
     {"kill", Kill},
     {"network", SwitchNetwork},
     {"pad", Tap<PadButton>},
+    {"race", ReportRace},
     {"screenshot", SaveScreenshot},
     {"type", Type},
     {"ui", ReportUi},

@@ -13,6 +13,9 @@ constexpr float kDeceleration = 0.5f;
 constexpr float kSteeringSlope = 10 / kFullSpeed;
 constexpr float kEntrySlope = 4 * kSteeringSlope;
 
+/// What a car covers in the frames between the steps of a stop.
+constexpr float kReaction = 2.5f;
+
 constexpr float kEntryAfterCorner = 24;
 constexpr float kLineAfterLastBox = 9;
 constexpr float kExitAfterLine = 6;
@@ -27,7 +30,7 @@ constexpr float DistanceToSlow(float from, float to) {
 PitPlan::PitPlan(const TrackDescription& track) {
   const float toFirstBox = kCarLength * (track.pitIsShort ? 30 : 40);
   const float rolling = kFullSpeed * kLaneSpeed * (track.pitIsShort ? 0.7f : 1);
-  lateral = std::round((toFirstBox - rolling - DistanceToSlow(kLaneSpeed, 0)) * kEntrySlope - 0.5f);
+  lateral = std::round((toFirstBox - rolling - DistanceToSlow(kLaneSpeed, 0) - kReaction) * kEntrySlope);
   boxSpacing = kCarLength * (track.pitIsShort ? 1.4f : 2);
   firstBox = -kLineAfterLastBox - boxSpacing * (kFieldSize - 1);
   entry = firstBox - toFirstBox;

@@ -3,8 +3,8 @@
 namespace pitwall {
 namespace {
 
-/// From the road's edge to the line: room for one more car, with its wheels on the kerb.
-constexpr float kEdgeMargin = 2.6f;
+/// From the road's edge to the line: room for one more car.
+constexpr float kEdgeMargin = 2.9f;
 constexpr int kRelaxations = 400;
 
 constexpr float kSpeedPerRootRadius = 0.068f;

@@ -130,6 +130,8 @@ std::map<std::string, std::string> TrackSceneFiles(const TrackLayout& layout) {
     </Object>
   </Object>
   <Prefab name="scenery" source="{folder}/scenery"/>
+  <Prefab name="weather" source="race/weather" sunny="#scenery/sunny" overcast="#scenery/overcast"
+          rainy="#scenery/rainy" road="#scenery/road"/>
   <Prefab name="weekend" source="race/weekend"/>
 </Scene>
 )",

@@ -1,0 +1,39 @@
+#include "race/race_components.h"
+
+#include "engine/scene/component_types.h"
+#include "race/bridge/management_data_bridge.h"
+#include "race/sim/car/car_looks.h"
+#include "race/sim/car/racing_ai.h"
+#include "race/sim/race_manager.h"
+#include "race/sim/racing_team.h"
+#include "race/sim/sim_debug.h"
+#include "race/sim/track/object_performance_manager.h"
+#include "race/sim/track/weather_modifiers.h"
+#include "race/sim/track/weather_system.h"
+
+namespace pitwall {
+
+void AddRaceComponents(ComponentTypes& types) {
+  // The weekend
+  types.Add<ManagementDataBridge>("ManagementDataBridge");
+  types.Add<RaceManager>("RaceManager");
+  types.Add<RacingTeam>("RacingTeam");
+  types.Add<SimDebug>("SimDebug");
+
+  // The track
+  types.Add<ObjectPerformanceManager>("ObjectPerformanceManager");
+  types.Add<RoadWeatherModifier>("RoadWeatherModifier");
+  types.Add<TrackInfo>("TrackInfo");
+  types.Add<WeatherSystem>("WeatherSystem");
+
+  // The car
+  types.Add<AwarenessTrigger>("AwarenessTrigger");
+  types.Add<CarCollisionTrigger>("CarCollisionTrigger");
+  types.Add<CarLooks>("CarLooks");
+  types.Add<CarWeatherModifier>("CarWeatherModifier");
+  types.Add<DriverAI>("DriverAI");
+  types.Add<RacingAI>("RacingAI");
+  types.Add<WheelToGround>("WheelToGround");
+}
+
+}  // namespace pitwall

@@ -1,0 +1,48 @@
+#include "playtest/race_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/strings.h"
+#include "engine/scene/world.h"
+#include "race/sim/car/racing_ai.h"
+#include "race/sim/race_manager.h"
+#include "race/sim/track/weather_system.h"
+
+namespace pitwall {
+namespace {
+
+Json DescribeCar(const RacingAI& car) {
+  return {{"name", car.Driver().driverName},
+          {"player", car.IsPlayerCar()},
+          {"position", car.racePosition},
+          {"finishPosition", car.finishPosition},
+          {"grid", car.startGridPosition},
+          {"lap", car.lap},
+          {"pathPosition", car.GetTrackPosition()},
+          {"stops", car.stopsMade},
+          {"tires", ToLower(car.GetCurrentTires().name)},
+          {"wear", car.GetCurrentTires().wear},
+          {"dnf", car.dnf},
+          {"bestLap", car.GetFastestLapTime()}};
+}
+
+}  // namespace
+
+Result<Json> DescribeRace() {
+  const RaceManager* race = Find<RaceManager>();
+  if (!race) return Fail("no track is loaded");
+  const WeatherSystem* weather = Find<WeatherSystem>();
+
+  Json cars = Json::array();
+  for (const RacingAI* car : race->carsRacePositionSorted) cars.push_back(DescribeCar(*car));
+  const bool qualifying = race->InQualiMode();
+  return Json{
+      {"mode", qualifying ? "qualifying" : "race"},
+      {"time", qualifying ? RaceManager::kQualifyingSeconds - race->GetRemainignQualiTime() : race->raceTimeSinceStart},
+      {"laps", Find<TrackInfo>()->laps},
+      {"finished", qualifying ? race->IsQualiDone() : race->IsRaceFinished()},
+      {"wet", weather ? weather->wet : 0},
+      {"cars", std::move(cars)}};
+}
+
+}  // namespace pitwall
