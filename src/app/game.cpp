@@ -5,6 +5,7 @@
 #include "framework/framework_components.h"
 #include "race/bridge/packaged_track.h"
 #include "race/race_components.h"
+#include "screens/screens_components.h"
 #include "services/backend/backend_connection.h"
 #include "uikit/uikit_components.h"
 
@@ -16,6 +17,7 @@ void AddGameComponents(ComponentTypes& types) {
   AddCareerComponents(types);
   AddUikitComponents(types);
   AddRaceComponents(types);
+  AddScreensComponents(types);
 }
 
 }  // namespace

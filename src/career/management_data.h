@@ -64,6 +64,8 @@ class ManagementData {
   static bool HasCache();
   /// Writes the changed groups and a later stamp, all or nothing. Refused during a sync.
   static void CacheAll();
+  /// For changes that cannot wait for a sync to end. A running commit is no obstacle; a running fetch wins.
+  static void CacheAllAtOnce();
   static void DeleteCacheAll();
   /// Loads the career from the cache. If an entry cannot be read, nothing is loaded: the entry is set aside and the
   /// integrity becomes INVALID_MUSTSYNC.

@@ -42,6 +42,12 @@ void ManagementData::CacheAll() {
   CacheGroups();
 }
 
+void ManagementData::CacheAllAtOnce() {
+  if (GetDataState() == DataProcessingState::IDLE) return CacheAll();
+  // A fetch marks the career as invalid until its last group is in.
+  if (IsDataLoaded() && GetDataIntegrity() == DataIntegrityState::VALID) CacheGroups();
+}
+
 void ManagementData::CacheChangeOf(CloudDataGroup& group) {
   const StorageTransaction transaction;
   group.Cache();

@@ -19,6 +19,7 @@ struct Device {
   float dpi = 96;
   bool hasTouchScreen = false;
   bool hasGyroscope = false;
+  bool hasNotch = false;
 
   /// In pixels; follows the window.
   IVec2 screenSize{1280, 720};

@@ -15,6 +15,15 @@ Component* Receiver(const Object& target, std::string_view action) {
   return nullptr;
 }
 
+/// "#^" is the nearest object around `origin` that has the action, whatever it is called.
+Result<Object*> ResolveTarget(std::string_view text, std::string_view action, Object& origin) {
+  if (text != "#^") return ResolveReference(text, origin);
+  for (Object* around = origin.Parent(); around; around = around->Parent()) {
+    if (Receiver(*around, action)) return around;
+  }
+  return Fail("no object around this one has the action \"{}\"", action);
+}
+
 }  // namespace
 
 Result<Event> Event::Parse(std::string_view text, Object& origin) {
@@ -34,10 +43,10 @@ Result<Event::Call> Event::ParseCall(std::string_view text, Object& origin) {
   if (open == text.npos || dot == text.npos || !text.ends_with(')')) {
     return Fail("expected #object.Action(argument), not \"{}\"", text);
   }
-  const Result<Object*> target = ResolveReference(text.substr(0, dot), origin);
+  const std::string_view action = text.substr(dot + 1, open - dot - 1);
+  const Result<Object*> target = ResolveTarget(text.substr(0, dot), action, origin);
   PITWALL_TRY(target);
 
-  const std::string_view action = text.substr(dot + 1, open - dot - 1);
   const Component* receiver = Receiver(**target, action);
   if (!receiver && action != kSetActive) return Fail("\"{}\" has no action \"{}\"", (*target)->name, action);
 
