@@ -8,6 +8,7 @@
 #include "race/sim/racing_team.h"
 #include "race/sim/sim_debug.h"
 #include "race/sim/track/object_performance_manager.h"
+#include "race/sim/track/team_pits.h"
 #include "race/sim/track/weather_modifiers.h"
 #include "race/sim/track/weather_system.h"
 
@@ -23,6 +24,7 @@ void AddRaceComponents(ComponentTypes& types) {
   // The track
   types.Add<ObjectPerformanceManager>("ObjectPerformanceManager");
   types.Add<RoadWeatherModifier>("RoadWeatherModifier");
+  types.Add<TeamPits>("TeamPits");
   types.Add<TrackInfo>("TrackInfo");
   types.Add<WeatherSystem>("WeatherSystem");
 

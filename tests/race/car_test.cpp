@@ -1,6 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "race/sim/car/car_looks.h"
-#include "race/sim/events/ai_battle_clean_overtake.h"
+#include "race/sim/events/ai_event.h"
 #include "services/analytics/analytics_service.h"
 #include "support/race_test.h"
 
@@ -39,9 +39,17 @@ class SmallRace : public RaceTest {
 
   static float CarLengths(float count) { return count * Track().trackPositionCarLength; }
 
-  /// Puts a running car on the main straight, that many car lengths past the start line.
-  static void Put(RacingAI& car, float carLengths, float offset, float speed) {
-    car.PlaceAt(CarLengths(carLengths), offset);
+  /// Leaves cars 2 and 3 under way, with the track to themselves.
+  void StartDuel(DriverAI::Strategy attack, DriverAI::Strategy defence) {
+    StartSpreadOut();
+    RaceFor(2);
+    for (const int bystander : {0, 1}) Car(bystander).PlaceAt(0.5f + 0.1f * bystander, 0);
+    Car(2).Driver().attackingStrategy = attack;
+    Car(3).Driver().defensiveStrategy = defence;
+  }
+
+  static void Put(RacingAI& car, float position, float offset, float speed) {
+    car.PlaceAt(position, offset);
     car.raw_speed = speed;
   }
 };
@@ -125,8 +133,8 @@ TEST_F(SmallRace, ACarPushedBackOverTheLineKeepsItsLapAndItsLog) {
 
 TEST_F(SmallRace, OverlappingCarsArePushedApartAcrossTheLineToo) {
   Race().StartRace();
-  Put(Car(0), 0.6f, 0, 0);
-  Put(Car(1), -0.6f, 0, 0);
+  Put(Car(0), CarLengths(0.6f), 0, 0);
+  Put(Car(1), CarLengths(-0.6f), 0, 0);
   RunFrames(2);
   Car(1).path->SetPosition(CarLengths(-0.1f));
   RunFrames();
@@ -245,29 +253,38 @@ TEST_F(SmallRace, AFasterCarPassesUnlessItIsBlockedOrTimid) {
     DriverAI::Strategy attack, defence;
     bool attacks, passes;
   } cases[] = {{Normal, Normal, true, true}, {Normal, Risky, true, false}, {Ease, Risky, false, false}};
-  StartSpreadOut();
-  RaceFor(2);
-  RacingAI& attacker = Car(2);
-  RacingAI& defender = Car(3);
-  defender.topSpeed = 0.93f;
   for (const auto& [attack, defence, attacks, passes] : cases) {
-    attacker.Driver().attackingStrategy = attack;
-    defender.Driver().defensiveStrategy = defence;
-    ASSERT_TRUE(RaceUntil(
-        [&] { return !attacker.aii_event && !attacker.aii_slave && !attacker.IsMoving() && !defender.IsMoving(); }));
-    for (RacingAI* bystander : {&Car(0), &Car(1)}) bystander->PlaceAt(0.5f + 0.1f * bystander->pitsSlot, 0);
-    Put(attacker, -60, 0, 0.93f);
-    Put(defender, -58, 0, 0.93f);
-    attacker.lap = defender.lap;
-    bool attacked = false;
-    std::ignore = RaceUntil(
-        [&] {
-          attacked |= attacker.aii_event != nullptr;
-          return false;
-        },
-        3.5f);
-    EXPECT_EQ(attacked, attacks);
-    EXPECT_EQ(attacker.CarLengthsTo(defender) < 0, passes);
+    SetUp();
+    StartDuel(attack, defence);
+    Car(3).topSpeed = 0.93f;
+    Put(Car(2), CarLengths(-60), 0, 0.93f);
+    Put(Car(3), CarLengths(-58), 0, 0.93f);
+    EXPECT_EQ(RaceUntil([] { return Car(2).aii_event != nullptr; }, 1), attacks);
+    RaceFor(2);
+    EXPECT_EQ(Car(2).CarLengthsTo(Car(3)) < 0, passes);
+  }
+}
+
+TEST_F(SmallRace, AnApexFightEndsInContactOnlyIfNeitherGivesWay) {
+  for (const auto& [defence, touch] : {std::pair{Risky, true}, {Ease, false}}) {
+    SetUp();
+    StartDuel(Risky, defence);
+    // Side by side into the first corner, a right-hander, with the attacker on the inside.
+    const auto turnIn =
+        std::ranges::find(Track().waypoints, TrackWaypointInfo::TrackType::TURNIN, &TrackWaypointInfo::type);
+    const float position = Track().path->path->Waypoints()[turnIn - Track().waypoints.begin()] + CarLengths(0.1f);
+    Put(Car(2), position, 2, turnIn->speed);
+    Put(Car(3), position, 0, turnIn->speed);
+    Car(2).calc_driverCornerModifier = Car(3).calc_driverCornerModifier;
+    RaceFor(0.2f);
+    ASSERT_TRUE(Car(2).aii_event);
+    EXPECT_EQ(Car(2).aii_event->Name(), "AIApexBattle");
+    EXPECT_EQ(Car(3).aii_slave, Car(2).aii_event);
+
+    ASSERT_TRUE(RaceUntil([] { return !Car(3).aii_slave; }, 5));
+    EXPECT_EQ(Radio().heard.size(), touch ? 1u : 0u);
+    EXPECT_TRUE(Car(3).aii_autosteer && Car(3).aii_autothrottle);
+    if (!touch) EXPECT_LT(Car(2).CarLengthsTo(Car(3)), 0);
   }
 }
 

@@ -116,11 +116,14 @@ class Soak : public RaceTest {
 TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
   const int races = Races(2);
   const std::vector<std::string> tracks = Tracks();
+  std::vector<std::string> seasons = Slot<Resources>().List("backend/entities");
+  std::erase_if(seasons, [](const std::string& path) { return !Contains(path, "/season."); });
   for (int race = 0; race < races && !HasFailure(); ++race) {
     const std::string& track = tracks[race % tracks.size()];
     seed = race + 1;
     SCOPED_TRACE(fmt::format("{}, seed {}", track, seed));
     RestartAndLoad();
+    StartSeason(*Slot<Resources>().Read(seasons[race / tracks.size() % seasons.size()]));
     Prepare(track);
     Open(track);
     Qualify();

@@ -1,5 +1,4 @@
 #include "engine/device/device.h"
-#include "race/sim/sim_debug.h"
 #include "services/analytics/analytics_service.h"
 #include "support/race_test.h"
 
@@ -157,6 +156,8 @@ TEST_F(Weekend, TheFieldTakesItsValuesFromTheCareer) {
   EXPECT_EQ(Car(7).Driver().driverName, rival.name);
   EXPECT_EQ(Car(7).Driver().skillSpeed, rival.skillSpeed);
   EXPECT_FLOAT_EQ(Car(7).cornerSpeed, 0.95f + 0.001f * rival.team->perfGrip);
+  const auto paint = [](const Object* object) { return object->Get<MeshRenderer>()->primary; };
+  EXPECT_EQ(paint(&Named("teamPit")), paint(Car(0).car->FindChild("chassis/model/body")));
 
   sponsor.contracted = true;
   Open("selvane");
@@ -190,6 +191,23 @@ TEST_F(Weekend, ATrackOpenedDirectlyRunsTheTestFieldAndLeavesTheCareerAlone) {
   EXPECT_TRUE(Race().CanStartQuali());
   EXPECT_EQ(Car(7).Driver().driverName, name);
   EXPECT_EQ(ExportAll(), career);
+}
+
+TEST_F(Weekend, ATrackSetsUpItsCamerasAndLateMaterials) {
+  AddFile("line.json", R"({"points": [0,0,0, 9,0,0, 9,0,9, 0,0,9], "waypoints": [0, 1, 2]})");
+  for (const auto& [screen, mapSize] : {std::pair{IVec2(1280, 720), 400}, {IVec2(1024, 768), 492}}) {
+    Slot<Device>().screenSize = screen;
+    LoadScene(R"(<Object><PathFollower path="line.json"/>
+                   <TrackInfo path="#" mapCam="#map" tvChopper="#chopper" tvCoverageAngle="90"><waypoints/><waypoints/><waypoints/></TrackInfo>
+                 </Object>
+                 <Camera name="map"/><Object name="chopper"/>
+                 <Mesh><ObjectPerformanceManager patcher="materials/map-marker.json"/></Mesh>)");
+    EXPECT_FALSE(Find<MeshRenderer>()->material);
+    RunFrames();
+    EXPECT_TRUE(Find<MeshRenderer>()->material);
+    EXPECT_FLOAT_EQ(Find<Camera>()->orthographicSize, mapSize);
+    EXPECT_NEAR(Named("chopper").Forward().x, 1, 1e-5f);
+  }
 }
 
 TEST_F(Weekend, WaypointsThatDoNotMatchThePathRefuseTheScene) {

@@ -129,7 +129,7 @@ std::map<std::string, std::string> TrackSceneFiles(const TrackLayout& layout) {
 {surfaces}      <Object name="{land}" position="0 -1.02 0"><BoxCollider size="{width:.0f} 2 {depth:.0f}"/></Object>
     </Object>
   </Object>
-  <Prefab name="scenery" source="{folder}/scenery"/>
+  <Prefab name="scenery" source="{folder}/scenery"><TeamPits/></Prefab>
   <Prefab name="weather" source="race/weather" sunny="#scenery/sunny" overcast="#scenery/overcast"
           rainy="#scenery/rainy" road="#scenery/road"/>
   <Prefab name="weekend" source="race/weekend"/>
