@@ -194,6 +194,7 @@ TEST_F(Weekend, ATrackOpenedDirectlyRunsTheTestFieldAndLeavesTheCareerAlone) {
 }
 
 TEST_F(Weekend, ATrackSetsUpItsCamerasAndLateMaterials) {
+  AddFile("plain.json", "{}");
   AddFile("line.json", R"({"points": [0,0,0, 9,0,0, 9,0,9, 0,0,9], "waypoints": [0, 1, 2]})");
   for (const auto& [screen, mapSize] : {std::pair{IVec2(1280, 720), 400}, {IVec2(1024, 768), 492}}) {
     Slot<Device>().screenSize = screen;
@@ -201,7 +202,7 @@ TEST_F(Weekend, ATrackSetsUpItsCamerasAndLateMaterials) {
                    <TrackInfo path="#" mapCam="#map" tvChopper="#chopper" tvCoverageAngle="90"><waypoints/><waypoints/><waypoints/></TrackInfo>
                  </Object>
                  <Camera name="map"/><Object name="chopper"/>
-                 <Mesh><ObjectPerformanceManager patcher="materials/map-marker.json"/></Mesh>)");
+                 <Mesh><ObjectPerformanceManager patcher="plain.json"/></Mesh>)");
     EXPECT_FALSE(Find<MeshRenderer>()->material);
     RunFrames();
     EXPECT_TRUE(Find<MeshRenderer>()->material);

@@ -116,7 +116,7 @@ void RacingAI::Update() {
   AdvanceTiming();
   SampleAI();
   SampleRaw();
-  ++_frameInWaypoint;
+  ++frameInWaypoint;
 }
 
 void RacingAI::OnFinish() {
@@ -146,7 +146,7 @@ void RacingAI::PlaceAt(float position, float offset) {
   lastPathPosition = lastPathPositionLateUpdate = GetTrackPosition();
   const std::vector<float>& waypoints = path->path->Waypoints();
   _waypoint = (std::ranges::upper_bound(waypoints, GetTrackPosition()) - waypoints.begin()) % waypoints.size();
-  _lastWaypoint = kNoWaypointYet;
+  lastWaypoint = kNoWaypointYet;
 }
 
 bool RacingAI::IsPlayerCar() const { return _driver->team && !_driver->team->aiTeam; }

@@ -195,6 +195,8 @@ class RacingAI : public Component {
 
   std::vector<RacingAI*> CheckCollidingCars() const;
   bool IsColliding(const RacingAI& opponent) const;
+  static bool IsCarInPathPositionRange(const RacingAI& ai, float position, float range);
+  static bool IsCarInOffcenterRange(const RacingAI& ai, float xleft, float xright);
 
   // ---- Tyres and pit stops (racing_ai_pit_stop.cpp)
 
@@ -262,7 +264,7 @@ class RacingAI : public Component {
   float GenerateWheelSpinStart() const;
 
  private:
-  /// `_lastWaypoint` before the first of a run.
+  /// `lastWaypoint` before the first of a run.
   static constexpr int kNoWaypointYet = -2;
 
   void OnCreate() override;
@@ -334,15 +336,15 @@ class RacingAI : public Component {
 
   /// The one ahead, and the last one passed: -1 after the last of a lap.
   int _waypoint = 0;
-  int _lastWaypoint = kNoWaypointYet;
-  int _frameInWaypoint = 0;
+  int lastWaypoint = kNoWaypointYet;
+  int frameInWaypoint = 0;
 
   /// 0 until it is drawn.
-  float _startWheelSpin = 0;
-  float _delayFullTrottleApex = 0;
+  float calc_startWheelSpin = 0;
+  float calc_delayFullTrottleApex = 0;
   bool _movement = false;
   bool _movementAbort = false;
-  RoutineHandle _pitStopCR;
+  RoutineHandle pitStopCR;
 };
 
 /// Makes two wheels of a car smoke for as long as it lives.

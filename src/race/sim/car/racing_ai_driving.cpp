@@ -114,8 +114,8 @@ void RacingAI::SetTargetSpeed(bool makingRoom) {
   float share = 1;
   bool onStraight = false;
   if (ahead >= 1) {
-    if (IsHeadingFor(EXITPOINT) && _delayFullTrottleApex > 0) {
-      _delayFullTrottleApex -= Time::Delta();
+    if (IsHeadingFor(EXITPOINT) && calc_delayFullTrottleApex > 0) {
+      calc_delayFullTrottleApex -= Time::Delta();
       reference = behind;
     }
     onStraight = IsHeadingFor(STRAIGHT);

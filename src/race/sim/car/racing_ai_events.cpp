@@ -57,9 +57,9 @@ std::shared_ptr<AIEvent> RacingAI::GenerateAIEvent() {
   constexpr float kAttacksWithinCarLengths = 2;
 
   if (pitsEnter || inTrouble) return nullptr;
-  if (_startWheelSpin == 0) {
-    _startWheelSpin = GenerateWheelSpinStart();
-    return std::make_shared<AIStart>(*this, _startWheelSpin);
+  if (calc_startWheelSpin == 0) {
+    calc_startWheelSpin = GenerateWheelSpinStart();
+    return std::make_shared<AIStart>(*this, calc_startWheelSpin);
   }
   if (RacingAI* ahead = GetClosestTrackPosition(awarenessFront->cars)) {
     if (ahead->inTrouble && !aio_breaking && !aio_cornering) {
@@ -80,7 +80,7 @@ std::shared_ptr<AIEvent> RacingAI::GenerateApexEvent() {
     if (RacingAI* rival = GetClosestTrackPosition(outside.cars))
       return std::make_shared<AIApexBattle>(*this, *rival, apex.side == LEFT);
   }
-  if (_driver->tireStrategy == Ease || _frameInWaypoint != 0 || apex.speed > kSlowCorner) return nullptr;
+  if (_driver->tireStrategy == Ease || frameInWaypoint != 0 || apex.speed > kSlowCorner) return nullptr;
   const int severity = RollPercent(genericMistakeChance) ? OnHandleMistake(false) : 0;
   return severity > 0 ? std::make_shared<AIOverrunBreakpoint>(*this, severity) : nullptr;
 }

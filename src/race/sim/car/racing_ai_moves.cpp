@@ -60,8 +60,17 @@ std::vector<RacingAI*> RacingAI::CheckCollidingCars() const {
 }
 
 bool RacingAI::IsColliding(const RacingAI& opponent) const {
-  return !pitsEnter && !opponent.pitsEnter && std::abs(CarLengthsTo(opponent)) < 1 &&
-         std::abs(opponent.Offset() - Offset()) < CAR_WIDTH / 2;
+  return !pitsEnter && !opponent.pitsEnter &&
+         IsCarInPathPositionRange(opponent, GetTrackPosition(), _track->trackPositionCarLength) &&
+         IsCarInOffcenterRange(opponent, Offset() - CAR_WIDTH / 2, Offset() + CAR_WIDTH / 2);
+}
+
+bool RacingAI::IsCarInPathPositionRange(const RacingAI& ai, float position, float range) {
+  return std::abs(PathGap(position, ai.GetTrackPosition())) < range;
+}
+
+bool RacingAI::IsCarInOffcenterRange(const RacingAI& ai, float xleft, float xright) {
+  return ai.Offset() > xleft && ai.Offset() < xright;
 }
 
 }  // namespace pitwall

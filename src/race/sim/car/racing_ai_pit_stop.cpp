@@ -63,9 +63,9 @@ void RacingAI::RequestStop() {
 }
 
 void RacingAI::ExecutePitstopRequest(bool inPits) {
-  if (_pitStopCR.IsRunning()) return;
+  if (pitStopCR.IsRunning()) return;
   failPitEntry = false;
-  _pitStopCR = StartRoutine(PitStop(inPits));
+  pitStopCR = StartRoutine(PitStop(inPits));
 }
 
 void RacingAI::TakeControls(bool forPitLane) {
@@ -230,7 +230,7 @@ Routine RacingAI::PitstopFixer(int stopMadeStart) {
 
   LogInfo("Reset Pitstop");
   EventTracking::TrackDebug("RstPitStop", 160);
-  _pitStopCR.Stop();
+  pitStopCR.Stop();
   TakeControls(false);
   ExecutePitstopRequest(false);
 }

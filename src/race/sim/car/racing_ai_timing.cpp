@@ -10,7 +10,7 @@ namespace pitwall {
 
 int RacingAI::LapOnTrack() const {
   const bool behindTheLine =
-      (_lastWaypoint == kNoWaypointYet || _lastWaypoint == 0) && PathGap(0, GetTrackPosition()) < 0;
+      (lastWaypoint == kNoWaypointYet || lastWaypoint == 0) && PathGap(0, GetTrackPosition()) < 0;
   return behindTheLine ? lap - 1 : lap;
 }
 
@@ -48,13 +48,13 @@ void RacingAI::AdvanceTiming() {
 
 void RacingAI::OnChangeWaypoint(int wp, float secondsAgo) {
   const int count = std::ssize(_track->waypoints);
-  const bool first = _lastWaypoint == kNoWaypointYet;
+  const bool first = lastWaypoint == kNoWaypointYet;
   // A car that was pushed back passes the same waypoint again.
-  if (!first && wp != _lastWaypoint + 1) return;
+  if (!first && wp != lastWaypoint + 1) return;
   HeadFor((wp + 1) % count);
   // A run begins behind the start line.
   if (first && wp > count / 2) return;
-  _lastWaypoint = wp == count - 1 ? -1 : wp;
+  lastWaypoint = wp == count - 1 ? -1 : wp;
 
   if (_manager->InQualiMode()) {
     if (doPitstop || pitsEnter) {
@@ -70,8 +70,8 @@ void RacingAI::OnChangeWaypoint(int wp, float secondsAgo) {
 
 void RacingAI::HeadFor(int waypoint) {
   _waypoint = waypoint;
-  _frameInWaypoint = 0;
-  if (IsHeadingFor(TrackWaypointInfo::TrackType::APEX)) _delayFullTrottleApex = CalcDelayFullTrottleApex();
+  frameInWaypoint = 0;
+  if (IsHeadingFor(TrackWaypointInfo::TrackType::APEX)) calc_delayFullTrottleApex = CalcDelayFullTrottleApex();
   if (IsHeadingFor(TrackWaypointInfo::TrackType::TURNIN)) calc_driverCornerModifier = CalcDriverCornerModifier();
 }
 
