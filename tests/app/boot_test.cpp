@@ -1,0 +1,44 @@
+#include "engine/core/time.h"
+#include "framework/settings/zp_settings.h"
+#include "game_test.h"
+
+namespace pitwall {
+namespace {
+
+using Zephron::DeviceType;
+
+TEST_F(GameTest, BootsUnderEachProfile) {
+  const struct {
+    const char* profile;
+    DeviceType device;
+    bool online;
+  } cases[] = {{"", DeviceType::Desktop, false},
+               {"tv", DeviceType::TV, true},
+               {"phone-vr", DeviceType::Handheld, true},
+               {"phone", DeviceType::Handheld, true}};
+  for (const auto& [profile, device, online] : cases) {
+    SCOPED_TRACE(profile);
+    options.app.launch = {.profile = profile, .startScene = "showcase"};
+    Start();
+    Do("wait scene showcase");
+    EXPECT_EQ(zpSettings::deviceType(), device);
+    if (!online) EXPECT_LT(Time::RealNow(), 1.5);
+    EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+  }
+}
+
+TEST_F(GameTest, APhoneAsksForConsentInEitherLanguage) {
+  options.app.launch = {.profile = "phone", .startScene = "showcase"};
+  for (const char* language : {"de", "en"}) {
+    options.app.language = language;
+    Start();
+    Do({"wait scene showcase", "wait 0.5"});
+    EXPECT_THAT(LayoutProblems(), testing::IsEmpty());
+    EXPECT_FALSE(game->CanClick("Start"));
+  }
+  EXPECT_FALSE(game->CanClick("OK"));
+  Do({"click I agree", "click OK", "click Start"});
+}
+
+}  // namespace
+}  // namespace pitwall
