@@ -68,12 +68,13 @@ class OnlineTest : public FrameworkTest {
     }
     const auto& [body, delivery] = _files[request.path];
     if (delivery == Delivery::Whole) return response.set_content(body, "application/octet-stream");
-    response.set_content_provider(body.size(), "application/octet-stream", [=, this](auto offset, auto length, auto& sink) {
-      if (offset == 0) return sink.write(body.data(), body.size() / 2);
-      if (delivery == Delivery::BreaksOffHalfway) return false;
-      _unstalled.wait();
-      return sink.write(body.data() + offset, length);
-    });
+    response.set_content_provider(body.size(), "application/octet-stream",
+                                  [=, this](auto offset, auto length, auto& sink) {
+                                    if (offset == 0) return sink.write(body.data(), body.size() / 2);
+                                    if (delivery == Delivery::BreaksOffHalfway) return false;
+                                    _unstalled.wait();
+                                    return sink.write(body.data() + offset, length);
+                                  });
   }
 
   httplib::Server _server;

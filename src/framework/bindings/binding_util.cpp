@@ -1,6 +1,7 @@
 #include "framework/bindings/binding_util.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 
 namespace pitwall::Zephron {
@@ -8,7 +9,8 @@ namespace {
 
 void Push(const auto& value, std::string_view message, Object* target) {
   if (!target) return;
-  if (Text* text = target->Get<Text>()) return text->SetText(fmt::to_string(value));
+  // Like every control a slider is a `Text`, but it shows none.
+  if (Text* text = target->Get<Text>(); text && !target->Get<Slider>()) return text->SetText(fmt::to_string(value));
   target->SendMessage(message, value);
 }
 

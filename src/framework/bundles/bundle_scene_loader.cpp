@@ -1,5 +1,6 @@
 #include "framework/bundles/bundle_scene_loader.h"
 
+#include "engine/assets/bundle_cache.h"
 #include "engine/core/time.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
@@ -149,7 +150,10 @@ Routine BundleSceneLoader::ProgressLocalScene() {
     co_await EndOfFrame();
   }
   _progress = 1;
-  if (load->error) co_await CheckForAppUpdate(fmt::format("Failed to load bundle ({})", bundleURL));
+  if (!load->error) co_return;
+  // A retry would otherwise find the same broken scene in the cache.
+  BundleCache().Remove(zpAssetBundles::PatchURL(bundleURL));
+  co_await CheckForAppUpdate(fmt::format("Failed to load bundle ({})", bundleURL));
 }
 
 Routine BundleSceneLoader::CheckForAppUpdate(std::string text) {

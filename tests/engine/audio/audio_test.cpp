@@ -19,7 +19,8 @@ std::vector<Vec2> Render(Mixer& mixer, float seconds) {
 }
 
 TEST(Mixer, PitchSetsHowLongAClipLastsAndALoopGoesOn) {
-  for (const auto& [pitch, loop, seconds] : {std::tuple(1.0f, false, 0.1), {2, false, 0.05}, {0.5f, false, 0.2}, {3, true, 0.3}}) {
+  for (const auto& [pitch, loop, seconds] :
+       {std::tuple(1.0f, false, 0.1), {2, false, 0.05}, {0.5f, false, 0.2}, {3, true, 0.3}}) {
     Mixer mixer;
     const Voice voice{.id = 1, .clip = Steady(0.1f), .gain = {1, 0.5f}, .pitch = pitch, .loop = loop};
     int sounding = 0;
@@ -36,7 +37,7 @@ TEST(Mixer, PitchSetsHowLongAClipLastsAndALoopGoesOn) {
 TEST(Mixer, ManyVoicesDoNotClipAndStoppingDoesNotClick) {
   Mixer mixer;
   std::vector<Voice> voices(6, {.clip = Steady(1)});
-  for (int id = 0; Voice& voice : voices) voice.id = ++id;
+  for (int id = 0; Voice & voice : voices) voice.id = ++id;
   mixer.SetVoices(voices);
   EXPECT_NEAR(Render(mixer, 0.01f).back().x, 0.99f, 0.011f);
 
@@ -50,7 +51,8 @@ TEST(Mixer, ManyVoicesDoNotClipAndStoppingDoesNotClick) {
 class AudioTest : public EngineTest {
  protected:
   AudioSource& Source(std::string_view fields = {}, std::string_view place = "0") {
-    LoadScene(fmt::format(R"(<Object><AudioListener/></Object><Object position="{}"><AudioSource {}/></Object>)", place, fields));
+    LoadScene(fmt::format(R"(<Object><AudioListener/></Object><Object position="{}"><AudioSource {}/></Object>)", place,
+                          fields));
     AudioSource& source = *Find<AudioSource>();
     source.clip = Steady(1);
     source.Play();
@@ -86,12 +88,9 @@ TEST_F(AudioTest, ALoopEndsWithItsSourceButAOneShotPlaysOut) {
 
 TEST_F(AudioTest, LoudnessFollowsVolumeDistanceAndSide) {
   const std::tuple<const char*, const char*, Vec2> cases[] = {
-      {R"(volume="0.5")", "900 0 0", {0.5f, 0.5f}},
-      {R"(mute="true")", "0", {0, 0}},
-      {R"(spatial="true")", "0", {1, 1}},
-      {R"(spatial="true" maxDistance="30")", "0 0 20", {0.25f, 0.25f}},
-      {R"(spatial="true")", "10 0 0", {0.3f, 1}},
-      {R"(spatial="true")", "0 0 600", {0, 0}},
+      {R"(volume="0.5")", "900 0 0", {0.5f, 0.5f}}, {R"(mute="true")", "0", {0, 0}},
+      {R"(spatial="true")", "0", {1, 1}},           {R"(spatial="true" maxDistance="30")", "0 0 20", {0.25f, 0.25f}},
+      {R"(spatial="true")", "10 0 0", {0.3f, 1}},   {R"(spatial="true")", "0 0 600", {0, 0}},
   };
   Slot<Audio>().listenerVolume = 0.5f;
   for (const auto& [fields, place, gain] : cases) {

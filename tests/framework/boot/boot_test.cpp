@@ -82,6 +82,7 @@ class BootTest : public FrameworkTest {
 };
 
 TEST_F(BootTest, MakesEachServiceOnceAndInOrderThenOpensTheStartScene) {
+  Slot<Device>().memoryMegabytes = 2048;
   Boot();
   EXPECT_LT(Time::RealNow(), 1);
   std::vector<std::string> services;
@@ -92,7 +93,7 @@ TEST_F(BootTest, MakesEachServiceOnceAndInOrderThenOpensTheStartScene) {
   EXPECT_THAT(Slot<Script>().heard, ElementsAre("[settings] analytics:true play:false", "promos", "cache", "ready"));
   EXPECT_EQ(ToText(Slot<AnalyticsService>().TakeEvents()),
             R"([{"name":"zp.boot","data":{"bp-name":"desktop","tv":false,"app-version":"v1.0.0","boot-count":1,)"
-            R"("update-count":0,"system-memory":0}}])");
+            R"("update-count":0,"system-memory":2048}}])");
   EXPECT_EQ(Slot<PromotionSdk>().GetState(), PromotionSdk::State::Disabled);
   EXPECT_EQ(ZpApi::adID().size(), 36);
   EXPECT_EQ(Find<StartupUI>(), nullptr);
@@ -130,8 +131,9 @@ TEST_F(BootTest, CountsRunsAndUpdatesAndKeepsTheUserId) {
     UseProfile(Json::object(), run.version);
     Boot();
     ZpApi::UpdateSessionData("9");
-    EXPECT_EQ(std::tuple(ZpApi::GetBootCount(), ZpApi::IsFirstSession(), ZpApi::IsUpdateSession(), ZpApi::GetUpdateCount()),
-              std::tuple(++count, run.first, run.update, run.updates));
+    EXPECT_EQ(
+        std::tuple(ZpApi::GetBootCount(), ZpApi::IsFirstSession(), ZpApi::IsUpdateSession(), ZpApi::GetUpdateCount()),
+        std::tuple(++count, run.first, run.update, run.updates));
     ids.insert(ZpApi::GetGeneratedUserId());
   }
   EXPECT_THAT(ids, ElementsAre(testing::MatchesRegex("1898553600x[1-9][0-9]{3,5}x[0-9]{1,4}")));

@@ -49,7 +49,7 @@ class BundlesTest : public OnlineTest {
         <BundleSceneLoader sceneName="ring" bundleURL="ring" bundleDependeciesURL="common" bindImageProgress="#bar" {}/>
       </Object></Canvas>)",
                           fields));
-    BundleSceneLoader& loader = *Find<BundleSceneLoader>();
+    BundleSceneLoader& loader = *FindAll<BundleSceneLoader>().back();
     loader.onFailed.Connect(loader, [this](const std::string& text) { failures.push_back(text); });
     loader.onAppUpdateRequired.Connect(loader, [this] { failures.push_back("update"); });
     return loader;
@@ -129,6 +129,7 @@ TEST_F(BundlesTest, ALoadThatIsAbandonedAtAnyMomentLeavesNothingLoaded) {
   for (int frames = 1; frames < 10; ++frames) {
     OpenLoader();
     RunFrames(frames);
+    ASSERT_TRUE(Slot<Scenes>().LoadNow("main_menu"));
     Slot<Scenes>().Load("main_menu");
     RunFrames(5);
     EXPECT_FALSE(AnyLoaded()) << frames;
@@ -137,7 +138,8 @@ TEST_F(BundlesTest, ALoadThatIsAbandonedAtAnyMomentLeavesNothingLoaded) {
 
 TEST_F(BundlesTest, AFailureStopsAtItsBundleAndMayAskForAnUpdate) {
   Serve("/bundles/common", "rubbish");
-  Serve("/settings.xml", R"(<settings><versions><version store_url="u" version="2.0.0" min_version="2.0.0"/></versions></settings>)");
+  Serve("/settings.xml",
+        R"(<settings><versions><version store_url="u" version="2.0.0" min_version="2.0.0"/></versions></settings>)");
   OpenLoader(R"(checkAppUpdateOnFail="true")");
   RunSeconds(2);
   EXPECT_THAT(failures, ElementsAre("Failed to load bundle (common)", "update"));
@@ -221,7 +223,8 @@ TEST_F(BundlesTest, TheManifestGivesTheCrc) {
     Serve("/bundles/ring.manifest", manifest);
     std::string answer;
     zpAssetBundles::LoadRemoteBundleInfo(
-        "ring", [&](const auto& info) { answer = std::to_string(info.crc); }, [&](const auto& error) { answer = error; });
+        "ring", [&](const auto& info) { answer = std::to_string(info.crc); },
+        [&](const auto& error) { answer = error; });
     RunFrames(2);
     EXPECT_EQ(answer, expected);
   }

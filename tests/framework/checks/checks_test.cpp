@@ -1,10 +1,10 @@
 #include "engine/core/time.h"
+#include "engine/scene/describe.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scrollbar.h"
 #include "framework/bindings/receivers.h"
 #include "framework/checks/time_countdown_check.h"
-#include "engine/scene/describe.h"
 #include "support/framework_test.h"
 
 namespace pitwall {
@@ -47,12 +47,9 @@ TEST_F(ChecksTest, WhenACheckLooksAndWhenItActs) {
   const struct {
     const char *checkWhen, *actionWhen, *whenTrue, *atLoad, *heard;
   } cases[] = {
-      {"Creation", "Continuous", "SendMessage", "T", "T"},
-      {"SceneStart", "Continuous", "SendMessage", "", "T"},
-      {"Continuous", "ValueChange", "SendMessage", "", "TFT"},
-      {"Continuous", "Continuous", "SendMessage", "", "TTFFT"},
-      {"Continuous", "OnlyOnce", "SendMessage", "", "T"},
-      {"Continuous", "OnlyOnce", "None", "", "F"},
+      {"Creation", "Continuous", "SendMessage", "T", "T"},     {"SceneStart", "Continuous", "SendMessage", "", "T"},
+      {"Continuous", "ValueChange", "SendMessage", "", "TFT"}, {"Continuous", "Continuous", "SendMessage", "", "TTFFT"},
+      {"Continuous", "OnlyOnce", "SendMessage", "", "T"},      {"Continuous", "OnlyOnce", "None", "", "F"},
   };
   for (const auto& [checkWhen, actionWhen, whenTrue, atLoad, heard] : cases) {
     Place(fmt::format(R"(IsActiveCheck objectToCheck="#lamp" checkWhen="{}" actionWhen="{}")", checkWhen, actionWhen),
@@ -117,8 +114,9 @@ TEST_F(ChecksTest, TheBackKeyHidesLoadsOrQuits) {
 }
 
 TEST_F(ChecksTest, ACountdownShowsItsTimeAndStandsStillWhenStoppedOrPaused) {
-  Place(R"(TimeCountdownCheck checkWhen="Continuous" timeCountdown="90" bindTimeString="#clock" bindTimeFloat="#value")",
-        R"(<Canvas><Text name="clock"><ValueReceiver/></Text></Canvas><Object name="value"><ValueReceiver/></Object>)");
+  Place(
+      R"(TimeCountdownCheck checkWhen="Continuous" timeCountdown="90" bindTimeString="#clock" bindTimeFloat="#value")",
+      R"(<Canvas><Text name="clock"><ValueReceiver/></Text></Canvas><Object name="value"><ValueReceiver/></Object>)");
   const Text& clock = *Named("clock").Get<Text>();
   TimeCountdownCheck& countdown = *Find<TimeCountdownCheck>();
   RunFrames();
@@ -147,8 +145,9 @@ TEST_F(ChecksTest, ACountdownShowsItsTimeAndStandsStillWhenStoppedOrPaused) {
 }
 
 TEST_F(ChecksTest, BoundValuesReachBarsAndOtherChecks) {
-  Place(R"(BindingValueCheck checkWhen="Continuous" valueType="FloatValue" numericType="GreaterThen" compareFloat="0.1")",
-        R"(<Canvas>
+  Place(
+      R"(BindingValueCheck checkWhen="Continuous" valueType="FloatValue" numericType="GreaterThen" compareFloat="0.1")",
+      R"(<Canvas>
              <Bar name="bar" fillAmount="0"><ImageFillBindReceiver/></Bar>
              <Scrollbar name="scrollbar"><ScrollbarBindReceiver applyValueToSize="true"/></Scrollbar>
            </Canvas>

@@ -7,9 +7,9 @@
 namespace pitwall {
 namespace {
 
+using testing::ElementsAre;
 using ZP::Privacy::Behaviours::PrivacyConsentManager;
 using ZP::Privacy::Behaviours::Internal::PrivacyConsentUIImpl;
-using testing::ElementsAre;
 
 /// The boot scene's own panels, under a profile that asks for consent.
 class PrivacyTest : public FrameworkTest {

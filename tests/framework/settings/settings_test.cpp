@@ -12,9 +12,10 @@ using SettingsTest = FrameworkTest;
 using OnlineSettingsTest = OnlineTest;
 
 TEST_F(SettingsTest, TheVariantsNameComesFirstAndOnlineBeforeDefault) {
-  UseProfile({{"defaultVariables",
-               {{"zp_ab", "B;B"}, {"shared", "mine"}, {"a", "1"}, {"B_b", "2"}, {"c", "3"}, {"B_zp_ads_cooldown", "45"}}},
-              {"flags", {"noExit"}}});
+  UseProfile(
+      {{"defaultVariables",
+        {{"zp_ab", "B;B"}, {"shared", "mine"}, {"a", "1"}, {"B_b", "2"}, {"c", "3"}, {"B_zp_ads_cooldown", "45"}}},
+       {"flags", {"noExit"}}});
   Settings::onlineSettings() = {{"B_a", "online"}, {"b", "online"}, {"c", "online"}, {"B_d", ""}, {"d", "plain"}};
   Boot({.variables = {{"e", "1"}, {"e", "2.5"}}});
 
@@ -27,7 +28,8 @@ TEST_F(SettingsTest, TheVariantsNameComesFirstAndOnlineBeforeDefault) {
   EXPECT_EQ(zpSettings::GetVariable("absent"), std::nullopt);
   EXPECT_EQ(ZpApi::Settings()->GetVariableFloat("e", 7), 2.5f);
   EXPECT_EQ(ZpApi::Settings()->GetVariableInt("e", 7), 7);
-  EXPECT_EQ(ZpApi::Settings()->Profile().adCooldownTime, 45) << "the profile is patched again once the variant is known";
+  EXPECT_EQ(ZpApi::Settings()->Profile().adCooldownTime, 45)
+      << "the profile is patched again once the variant is known";
   EXPECT_TRUE(zpSettings::HasBuildFlag("noExit"));
   EXPECT_FALSE(zpSettings::HasBuildFlag("noexit"));
 }
@@ -57,10 +59,11 @@ TEST_F(SettingsTest, TheVariantIsDrawnInTheFirstRunOnly) {
 }
 
 TEST_F(SettingsTest, OnlyUsableValuesReachTheProfile) {
-  UseProfile({{"adCooldownTime", 30}, {"rewardedGivesCooldown", false}, {"getMoreLink", "old"}, {"adsPriority", "a;b"}});
-  Settings::onlineSettings() = {{"zp_ads_cooldown", "abc"},           {"zp_ads_nativeadweight", "12.9"},
-                                {"zp_ads_rwdgivescooldown", "False"}, {"zp_ads_vrgivescooldown", "false"},
-                                {"zp_ads_videoadsrewardamount", "1.5"}, {"zp_ads_gmg", ""}};
+  UseProfile(
+      {{"adCooldownTime", 30}, {"rewardedGivesCooldown", false}, {"getMoreLink", "old"}, {"adsPriority", "a;b"}});
+  Settings::onlineSettings() = {
+      {"zp_ads_cooldown", "abc"},          {"zp_ads_nativeadweight", "12.9"},      {"zp_ads_rwdgivescooldown", "False"},
+      {"zp_ads_vrgivescooldown", "false"}, {"zp_ads_videoadsrewardamount", "1.5"}, {"zp_ads_gmg", ""}};
   const BuildProfile& profile = ZpApi::Settings()->Profile();
   EXPECT_EQ(profile.adCooldownTime, 30);
   EXPECT_EQ(profile.nativeAdWeight, 12);
@@ -96,7 +99,8 @@ TEST_F(OnlineSettingsTest, TheFirstEntryThatAppliesOverridesTheDefault) {
 }
 
 TEST_F(OnlineSettingsTest, WhatItSetsIsInForceForTheConsentPanel) {
-  Serve("/settings.xml", R"(<settings><properties><prop name="zp_privacy_consent" value="FALSE"/></properties></settings>)");
+  Serve("/settings.xml",
+        R"(<settings><properties><prop name="zp_privacy_consent" value="FALSE"/></properties></settings>)");
   Boot();
   EXPECT_FALSE(Named("quick").IsActiveInHierarchy());
 }

@@ -52,10 +52,12 @@ Tape Drive(const Car& car) {
 
   Tape tape;
   Hiss intake(Tape::FramesIn(car.lead));
-  double turns = 0;
+  // Each crankshaft begins at its own angle, or all would fire together once a lap.
+  double turns = 0.13 + car.lead;
   for (std::size_t i = 0; i < length; ++i) {
     const auto [time, hertz, throttle] = revs(i);
-    const float roar = 1.1f * intake(hertz * 7, 0.9f) * (1 + 0.7f * kSine(3 * turns));
+    // Noise never comes round to where it began, so it ducks out at the seam.
+    const float roar = Tape::Edge(i, length) * 1.1f * intake(hertz * 7, 0.9f) * (1 + 0.7f * kSine(3 * turns));
     const float nearness = 1 - car.passing * (1 + kSine(time / kLapSeconds + 0.4)) / 2;
     tape.frames.push_back(Tape::Panned(car.pan) * ((kExhaust(turns) + roar) * throttle * nearness));
     turns += hertz / Tape::kRate * tuning;
