@@ -156,10 +156,13 @@ TEST_F(Soak, LapTimesDoNotDependOnFrameRateOrSpeed) {
   for (const auto& [framesPerSecond, speed] : settings) {
     Mean lapTime;
     for (const std::string& track : thorough ? Tracks() : std::vector<std::string>{"selvane"}) {
+      ++seed;
       RestartAndLoad();
       Prepare(track);
       OpenDryGrid(track);
       Track().laps = 4;
+      // One failure holds up half the field, which would drown what is measured here.
+      for (RacingAI* car : Race().cars) car->reliability = 100;
       RunRace(framesPerSecond, speed);
       for (const RacingAI* car : Race().cars) {
         for (const RaceSectorHistory& record : car->sectorHistory) {
