@@ -7,6 +7,7 @@
 #include "career/career.h"
 #include "engine/core/enum_names.h"
 #include "engine/net/web.h"
+#include "playtest/play.h"
 #include "playtest/playtest.h"
 #include "playtest/race_report.h"
 #include "playtest/screen_reader.h"
@@ -82,6 +83,19 @@ Answer SwitchNetwork(Playtest&, std::string_view state) {
   return Done();
 }
 
+Answer Play(Playtest& game, std::string_view rest) {
+  const std::string_view what = TakeWord(rest);
+  if (what == "hub") return Done(PlayToHub(game));
+  if (what == "grid") return Done(PlayToGrid(game));
+  if (what == "races") {
+    const std::optional<int> races = ParseNumber<int>(TakeWord(rest));
+    if (!races || *races < 0) return Fail("play races takes a number of races");
+    if (rest != "idle") return Fail("only the idle player is built: play races {} idle", *races);
+    return Done(PlayRaces(game, *races));
+  }
+  return Fail("play hub, play grid or play races N idle");
+}
+
 Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }
 
 Answer ReportRace(Playtest&, std::string_view) { return DescribeRace(); }
@@ -118,6 +132,7 @@ constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> k
     {"kill", Kill},
     {"network", SwitchNetwork},
     {"pad", Tap<PadButton>},
+    {"play", Play},
     {"race", ReportRace},
     {"screenshot", SaveScreenshot},
     {"type", Type},
