@@ -11,6 +11,8 @@
 #include "race/sim/track/team_pits.h"
 #include "race/sim/track/weather_modifiers.h"
 #include "race/sim/track/weather_system.h"
+#include "race/view/cameras.h"
+#include "race/view/session_panels.h"
 
 namespace pitwall {
 
@@ -36,6 +38,19 @@ void AddRaceComponents(ComponentTypes& types) {
   types.Add<DriverAI>("DriverAI");
   types.Add<RacingAI>("RacingAI");
   types.Add<WheelToGround>("WheelToGround");
+
+  // The view
+  types.Add<ChopperCamera>("ChopperCamera");
+  types.Add<FPSHud>("FPSHud");
+  types.Add<FlybyManager>("FlybyManager");
+  types.Add<SetCameraViewport>("SetCameraViewport");
+  types.Add<UICameraBar>("UICameraBar");
+  types.Add<UIOnboardView>("UIOnboardView");
+  types.Add<UIPitViewsManager>("UIPitViewsManager");
+  types.Add<UIQualiOverlayManager>("UIQualiOverlayManager");
+  types.Add<UIQualiTutor>("UIQualiTutor");
+  types.Add<UIRaceFinished>("UIRaceFinished");
+  types.Add<UIRaceHud>("UIRaceHud");
 }
 
 }  // namespace pitwall
