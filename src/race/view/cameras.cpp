@@ -22,6 +22,7 @@ namespace pitwall {
 void UICameraBar::Describe(TypeInfo& type) {
   type.Field("camButtons", &UICameraBar::camButtons);
   type.Field("cams", &UICameraBar::cams);
+  type.Field("mapCamera", &UICameraBar::mapCamera);
   type.Action("ClickCam", &UICameraBar::ClickCam);
 }
 
@@ -35,6 +36,7 @@ void UICameraBar::OnCreate() {
   selectBG = UIUtil::green;
   unselectBG = kClear;
   _manager = GetObject().GetInParents<RaceManager>();
+  if (auto* track = Find<TrackInfo>(); track && mapCamera) track->mapCam = mapCamera;
   ClickCam(0);
 }
 

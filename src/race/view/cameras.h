@@ -26,6 +26,8 @@ class UICameraBar : public Component {
   std::vector<Ref<Button>> camButtons;
   /// In the order of the buttons.
   std::vector<Ref<Object>> cams;
+  /// Handed to the track, which fits it to the circuit.
+  Ref<Camera> mapCamera;
   Color selectBG;
   Color unselectBG;
   /// -1 for none.
