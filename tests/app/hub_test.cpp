@@ -1,8 +1,10 @@
 #include "career/career.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "framework/identity/user_identity.h"
 #include "game_test.h"
 #include "screens/hub/ui_career_menu_manager.h"
 #include "support/engine_test.h"
@@ -31,8 +33,10 @@ class Hub : public GameTest {
  protected:
   void SetUp() override {
     options.app.launch.startScene = "showcase";
+    SetUpGame();
     Start();
     Do("wait scene showcase");
+    zpUserIdentity::Authenticate(zpUserIdentity::ANONYMOUS, {});
     ASSERT_TRUE(ManagementData::ResetFromCache());
     ManagementData::Season().InitSeasonData(*Slot<Resources>().Read("backend/entities/season.ignition-cup.json"), {},
                                             [](const DataError& error) { ADD_FAILURE() << error.message; });
@@ -40,6 +44,9 @@ class Hub : public GameTest {
     ManagementData::CacheAll();
     EnterHub();
   }
+
+  /// Before the game starts.
+  virtual void SetUpGame() {}
 
   void EnterHub() {
     Slot<Scenes>().Load("main-management");
@@ -63,13 +70,6 @@ class Hub : public GameTest {
     return Cash().GetUnitAmount();
   }
 };
-
-TEST_F(Hub, Look) {
-  const char* out = std::getenv("HUB_SHOT");
-  if (!out) GTEST_SKIP();
-  Do(fmt::format("screenshot {}", out));
-  fmt::print("{}\n", Do("ui").dump());
-}
 
 TEST_F(Hub, AChangeIsCachedOnceTheMainViewIsIdle) {
   const float before = Cash().GetUnitAmount();
@@ -112,6 +112,61 @@ TEST_F(Hub, PausingUndoesWhatTheOpenScreenHasNotConfirmed) {
   drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
   Do({"wait 0.5", "click #Drivers/close"});
   EXPECT_THAT(outcome.heard, ElementsAre("OnCancel", "OnConfirm"));
+}
+
+struct Look {
+  std::string language;
+  IVec2 size;
+};
+
+/// What the player sees of the hub and its dialogs, in each language and on narrow, 4:3 and very wide screens.
+class HubLook : public Hub, public testing::WithParamInterface<Look> {
+ protected:
+  void SetUpGame() override {
+    options.app.language = GetParam().language;
+    options.app.size = GetParam().size;
+  }
+
+  void ExpectNoProblems(std::string_view where) {
+    EXPECT_THAT(Do("ui")["problems"], IsEmpty()) << where;
+    if (const char* folder = std::getenv("HUB_SHOTS")) {
+      Do(fmt::format("screenshot {}/{}-{}x{}-{}.png", folder, GetParam().language, GetParam().size.x, GetParam().size.y,
+                     where));
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, HubLook,
+                         testing::Values(Look{"en", {1280, 720}}, Look{"de", {1280, 720}}, Look{"en", {1024, 768}},
+                                         Look{"de", {1024, 768}}, Look{"en", {2400, 1080}}, Look{"de", {2400, 1080}}),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}x{}", info.param.language, info.param.size.x, info.param.size.y);
+                         });
+
+TEST_P(HubLook, EveryScreenReadsWell) {
+  ExpectNoProblems("hub");
+  for (const char* view : {"Account", "FastForward"}) {
+    TheHub().ActivateUI(&EngineTest::Named(view));
+    Do("wait 0.5");
+    ExpectNoProblems(view);
+  }
+  TheHub().ActivateUI(nullptr);
+  Do({"click #race", "wait 0.5"});
+  for (DriverResource* driver : ManagementData::Drivers().GetDrivers()) {
+    if (driver->IsUnderContract()) driver->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 1);
+  }
+  TheHub().ActivateMessageUI(Translate("WARNING"), Translate("Driver & Manager expires"), true);
+  Do("wait 0.5");
+  ExpectNoProblems("message");
+  TheHub().ClosePopUpUI();
+  TheHub().ActivatePopUpUI(&EngineTest::Named("dialog"));
+  Do("wait 0.5");
+  ExpectNoProblems("rate");
+  for (const char* scene : {"exit", "reset-game", "app-update"}) {
+    Slot<Scenes>().Load(scene);
+    Do({fmt::format("wait scene {}", scene), "wait 0.5"});
+    ExpectNoProblems(scene);
+  }
 }
 
 }  // namespace
