@@ -7,6 +7,12 @@
 #include "screens/hub/ui_message_box_manager.h"
 #include "screens/hub/ui_next_race_tile.h"
 #include "screens/hub/ui_team_comms.h"
+#include "screens/management/ui_driver_row.h"
+#include "screens/management/ui_drivers_manager.h"
+#include "screens/management/ui_manager_row.h"
+#include "screens/management/ui_managers_manager.h"
+#include "screens/management/ui_sponsor_row.h"
+#include "screens/management/ui_sponsors_manager.h"
 
 namespace pitwall {
 
@@ -17,6 +23,12 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UIMessageBoxManager>("UIMessageBoxManager");
   types.Add<UINextRaceTile>("UINextRaceTile");
   types.Add<UITeamComms>("UITeamComms");
+  types.Add<UIDriverRow>("UIDriverRow");
+  types.Add<UIDriversManager>("UIDriversManager");
+  types.Add<UIManagerRow>("UIManagerRow");
+  types.Add<UIManagersManager>("UIManagersManager");
+  types.Add<UISponsorRow>("UISponsorRow");
+  types.Add<UISponsorsManager>("UISponsorsManager");
 }
 
 }  // namespace pitwall
