@@ -18,6 +18,16 @@
 #include "screens/hub/ui_player_account_manager.h"
 #include "screens/hub/ui_reset_game_manager.h"
 #include "screens/hub/ui_team_comms.h"
+#include "screens/management/ui_calendar_manager.h"
+#include "screens/management/ui_driver_row.h"
+#include "screens/management/ui_drivers_manager.h"
+#include "screens/management/ui_finance_manager.h"
+#include "screens/management/ui_manager_row.h"
+#include "screens/management/ui_managers_manager.h"
+#include "screens/management/ui_season_summary.h"
+#include "screens/management/ui_sponsor_row.h"
+#include "screens/management/ui_sponsors_manager.h"
+#include "screens/management/ui_standings_tables_manager.h"
 
 namespace pitwall {
 
@@ -42,6 +52,18 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UIAppUpdateManager>("UIAppUpdateManager");
   types.Add<RateBox>("RateBox");
   types.Add<TranslateRateBox>("TranslateRateBox");
+  types.Add<UIDriverRow>("UIDriverRow");
+  types.Add<UIDriversManager>("UIDriversManager");
+  types.Add<UICalendarManager>("UICalendarManager");
+  types.Add<UIRaceCalendarTile>("UIRaceCalendarTile");
+  types.Add<UIFinanceManager>("UIFinanceManager");
+  types.Add<UISeasonSummary>("UISeasonSummary");
+  types.Add<UIStandingsRow>("UIStandingsRow");
+  types.Add<UIStandingsTablesManager>("UIStandingsTablesManager");
+  types.Add<UIManagerRow>("UIManagerRow");
+  types.Add<UIManagersManager>("UIManagersManager");
+  types.Add<UISponsorRow>("UISponsorRow");
+  types.Add<UISponsorsManager>("UISponsorsManager");
 }
 
 }  // namespace pitwall
