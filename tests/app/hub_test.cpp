@@ -151,7 +151,7 @@ TEST_P(HubLook, EveryScreenReadsWell) {
     ExpectNoProblems(view);
   }
   TheHub().ActivateUI(nullptr);
-  Do({"click #race", "wait 0.5"});
+  Do("wait 0.5");
   for (DriverResource* driver : ManagementData::Drivers().GetDrivers()) {
     if (driver->IsUnderContract()) driver->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 1);
   }
