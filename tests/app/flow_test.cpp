@@ -5,7 +5,9 @@
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/encrypted_store.h"
 #include "framework/bundles/zp_asset_bundles.h"
+#include "framework/identity/user_identity.h"
 #include "game_test.h"
 #include "race/sim/race_manager.h"
 #include "services/backend/backend_connection.h"
@@ -106,6 +108,16 @@ TEST_F(GameFlow, TheSyncOpensTheHubOnlyWithACareerItCanTrust) {
   EXPECT_EQ(ManagementData::GetDataIntegrity(), Integrity::VALID);
   // The backend's copy, which never heard of the race run offline.
   EXPECT_EQ(Turn(), 0);
+
+  // Not loaded, and the cache cannot be read: nothing to play with until the backend answers.
+  Start();
+  Slot<EncryptedStore>().SetString("SeasonData", R"({"teams": 5})");
+  Do("network off");
+  StartFromMenu();
+  Do({"wait text Can't connect to the server (", "wait 1"});
+  EXPECT_EQ(Scene(), "sync");
+  Do({"network on", "click #retry", "wait scene main-management"});
+  EXPECT_TRUE(ManagementData::Season().IsSeasonDataReady());
 }
 
 TEST_F(GameFlow, AFailedTrackDownloadIsRetried) {
@@ -115,6 +127,29 @@ TEST_F(GameFlow, AFailedTrackDownloadIsRetried) {
   Do({"network off", "click #main/race", "wait scene race", "wait text Track not loaded"});
   Do({"network on", "click #retry", "play grid"});
   EXPECT_EQ(Turn(), 0);
+}
+
+TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
+  options.app.launch.variables = {{"userIdentityProvider", "facebook"}};
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1"});
+  EXPECT_TRUE(game->CanClick("#facebook"));
+  EXPECT_TRUE(game->CanClick("#guest"));
+  for (const char* hidden : {"#google", "#gamecenter", "#email", "#play"})
+    EXPECT_FALSE(game->CanClick(hidden)) << hidden;
+
+  // Withdrawing consent asks for it again.
+  Do({"click #guest", "wait scene sync", "wait scene main-management"});
+  options.app.launch.variables = {{"userIdentityProvider", "email"}};
+  Start();
+  Do({"wait scene main_menu", "wait 1", "click Options", "click Withdraw consent", "wait 0.5"});
+  EXPECT_TRUE(game->CanClick("#agree"));
+  EXPECT_FALSE(game->CanClick("#ok"));
+
+  // The e-mail form signs in, and the game goes on.
+  Do({"click #agree", "click #ok", "wait 1", "click #email", "click #address", "type racer@example.org",
+      "click #password", "type pit-stop-2030", "click #submit", "wait scene sync"});
+  EXPECT_EQ(zpUserIdentity::lastProvider(), "email");
 }
 
 TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {

@@ -24,6 +24,12 @@ void UIRaceCompletedManager::Describe(TypeInfo& type) {
   type.Action("ClickContinue", &UIRaceCompletedManager::ClickContinue);
 }
 
+void UIRaceCompletedManager::OnCreate() {
+  // Without a career there is no race to count, and a blank one must not be cached over the player's.
+  if (!ManagementData::IsDataLoaded()) return ClickContinue();
+  ProcessRaceResult();
+}
+
 void UIRaceCompletedManager::ProcessRaceResult() {
   SeasonData& season = ManagementData::Season();
   season.ClearLastRacePoints();

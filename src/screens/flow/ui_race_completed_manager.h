@@ -34,7 +34,7 @@ class UIRaceCompletedManager : public Component {
   void ClickContinue();
 
  private:
-  void OnCreate() override { ProcessRaceResult(); }
+  void OnCreate() override;
 };
 
 }  // namespace pitwall
