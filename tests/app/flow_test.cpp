@@ -51,6 +51,18 @@ class GameFlow : public GameTest {
         {{"season.sprint-cup", season}});
   }
 
+  /// From the hub through a race, with `beforeLeaving` called at the flag, to the podium's first frame.
+  void RaceToPodium(const std::function<void()>& beforeLeaving = [] {}) {
+    Do("play grid");
+    auto& weekend = *Find<RaceManager>();
+    weekend.StartRace();
+    weekend.SelectGameSpeed(3);
+    ASSERT_TRUE(game->WaitUntil([&] { return weekend.IsRaceFinished(); }, "the flag"));
+    beforeLeaving();
+    weekend.CompleteRaceBackToManager();
+    ASSERT_TRUE(game->WaitUntil([] { return Scene() == "race-completed"; }, "the podium"));
+  }
+
   /// From the main menu to the sync scene, agreeing first on a new install.
   void StartFromMenu() {
     Do({"wait scene main_menu", "wait 0.1"});
@@ -142,7 +154,7 @@ TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
   Do({"click #guest", "wait scene sync", "wait scene main-management"});
   options.app.launch.variables = {{"userIdentityProvider", "email"}};
   Start();
-  Do({"wait scene main_menu", "wait 1", "click Options", "click Withdraw consent", "wait 0.5"});
+  Do({"wait scene main_menu", "wait 1", "click #openOptions", "click Withdraw consent", "wait 0.5"});
   EXPECT_TRUE(game->CanClick("#agree"));
   EXPECT_FALSE(game->CanClick("#ok"));
 
@@ -152,18 +164,29 @@ TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
   EXPECT_EQ(zpUserIdentity::lastProvider(), "email");
 }
 
+TEST_F(GameFlow, BackLeadsSomewhereSensible) {
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1", "click #openOptions", "key Escape", "wait 0.5"});
+  EXPECT_FALSE(game->CanClick("#closeOptions"));
+  EXPECT_EQ(Scene(), "main_menu");
+  Do({"click #play", "wait scene new-season", "wait text Ignition Cup", "key Escape", "wait scene main_menu"});
+
+  Do("play hub");
+  zpAssetBundles::ClearCache();
+  Do({"network off", "click #main/race", "wait scene race", "wait 3", "key Escape", "wait scene main-management"});
+  Do("network on");
+  RaceToPodium();
+  Do({"wait 0.5", "key Escape", "wait scene sync", "wait scene main-management"});
+  EXPECT_EQ(Turn(), 1);
+}
+
 TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {
   Start();
-  Do("play grid");
-  auto& weekend = *Find<RaceManager>();
-  weekend.StartRace();
-  weekend.SelectGameSpeed(3);
-  ASSERT_TRUE(game->WaitUntil([&] { return weekend.IsRaceFinished(); }, "the flag"));
-  // The hub's commit of an earlier change may still be on its way.
-  ManagementData::SyncAll({}, {});
-  ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC);
-  weekend.CompleteRaceBackToManager();
-  ASSERT_TRUE(game->WaitUntil([] { return Scene() == "race-completed"; }, "the podium"));
+  // The hub's commit of an earlier change may still be on its way when the race ends.
+  RaceToPodium([] {
+    ManagementData::SyncAll({}, {});
+    ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC);
+  });
   ASSERT_EQ(Turn(), 1);
   const int points = PlayerPoints();
 

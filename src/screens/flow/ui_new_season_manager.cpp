@@ -17,6 +17,7 @@
 #include "framework/updates/zp_app_updates.h"
 #include "screens/flow/team_name.h"
 #include "screens/flow/ui_main_menu_manager.h"
+#include "uikit/back_action.h"
 #include "uikit/layout/ui_standard_background.h"
 
 namespace pitwall {
@@ -110,6 +111,13 @@ Routine UINewSeasonManager::Prepare() {
                                    ShowError(fmt::format(" [{}]", error.errorID));
                                    EventTracking::TrackDebug(fmt::format("NChamp-{}", error.errorID), error.errorID);
                                  }));
+}
+
+void UINewSeasonManager::Update() {
+  // Back leaves for the menu, but not while the season is being built or its tracks fetched.
+  const bool choosing =
+      uiRoot->IsActiveInHierarchy() || uiErrorRoot->IsActiveInHierarchy() || uiConfigRoot->IsActiveInHierarchy();
+  if (choosing && WasBackPressed()) ClickCancel();
 }
 
 // The list

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/analytics/event_tracking.h"
 #include "screens/flow/race_points.h"
+#include "uikit/back_action.h"
 #include "uikit/ui_bind_icon.h"
 #include "uikit/ui_util.h"
 
@@ -77,6 +78,10 @@ void UIRaceCompletedManager::SetIcon(Image& img, const DriverInfo& di) {
     bind->SetIcon(id);
     bind->SetTeamStyle(style);
   }
+}
+
+void UIRaceCompletedManager::Update() {
+  if (WasBackPressed()) ClickContinue();
 }
 
 void UIRaceCompletedManager::ClickContinue() { Slot<Scenes>().Load("sync"); }

@@ -35,6 +35,7 @@ class UIRaceCompletedManager : public Component {
 
  private:
   void OnCreate() override;
+  void Update() override;
 };
 
 }  // namespace pitwall
