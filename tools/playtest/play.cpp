@@ -18,6 +18,8 @@ constexpr float kScreenPatience = 120;
 constexpr float kSessionPatience = 3600;
 /// The most screens that a road to the hub passes through.
 constexpr int kMostSteps = 40;
+/// The longest wait between races that the idle player sits out.
+constexpr int kLongestWaitMinutes = 24 * 60;
 
 RaceManager* Weekend() { return Find<RaceManager>(); }
 
@@ -119,9 +121,11 @@ Result<> GoRacing(Playtest& game) {
       } else if (game.CanClick("#Message/close")) {
         return Fail("the team cannot race: {}", fmt::join(ShownTexts(), " "));
       } else if (game.CanClick("#FastForward/cancel")) {
-        // The team is on its way: the idle player waits for it.
-        game.AdvanceClock(60);
-        game.Step();
+        // The team is on its way: the idle player waits for it, a minute at a time.
+        for (int minutes = 0; minutes < kLongestWaitMinutes && game.CanClick("#FastForward/cancel"); ++minutes) {
+          game.AdvanceClock(60);
+          game.Step();
+        }
       } else {
         PITWALL_TRY(StepTowardsHub(game));
       }
