@@ -217,13 +217,18 @@ TEST_F(GameFlow, ANewSeasonOffersOnlyWhatTheGameCanPlay) {
   EXPECT_FALSE(game->CanClick("#row0/start"));
   EXPECT_FALSE(IsTextShown("Future Cup"));
 
-  OfferChampionships(Json::array(
-      {future,
-       {{"name", "Ignition Cup"}, {"requiredLevel", 1}, {"dataVersion", 4}, {"dataID", "season.ignition-cup"}}}));
+  const Json ignition = {
+      {"name", "Ignition Cup"}, {"requiredLevel", 1}, {"dataVersion", 4}, {"dataID", "season.ignition-cup"}};
+  const Json elite = {{"name", "Elite Cup"}, {"requiredLevel", 3}, {"dataVersion", 4}, {"dataID", "season.x"}};
+  OfferChampionships(Json::array({future, ignition, elite}));
   Start();
   StartFromMenu();
-  Do({"wait scene new-season", "wait text Ignition Cup", "click #row0/start", "wait text Name your team"});
+  Do({"wait scene new-season", "wait text Ignition Cup"});
   EXPECT_FALSE(IsTextShown("No championship is open"));
+  EXPECT_TRUE(IsTextShown("Elite Cup"));
+  EXPECT_TRUE(IsTextShown("Locked"));
+  EXPECT_FALSE(game->CanClick("#row0/start @2"));
+  Do({"click #row0/start", "wait text Name your team"});
   // The field holds the name of the last season; the player replaces it.
   Do("click #teamName");
   for (std::size_t i = 0; i < ManagementData::Player().teamName.size(); ++i) Do("key Backspace");

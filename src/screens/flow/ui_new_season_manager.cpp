@@ -150,6 +150,8 @@ void UINewSeasonManager::FillRow(UIChampionshipRow& row, const ChampionshipInfo&
   row.txtLevel->SetText(fmt::format("{} {}", Translate("LEVEL"), row.requiredLevel));
   row.txtName->SetText(championship.name);
   const bool locked = GetPlayerLevel() < row.requiredLevel;
+  // Only a title at the player's own level raises it.
+  if (row.txtLevelUp) row.txtLevelUp->GetObject().SetActive(GetPlayerLevel() == row.requiredLevel);
   row.rootButtons->SetActive(!locked);
   row.rootLocked->SetActive(locked);
 }
