@@ -1,6 +1,7 @@
 #include "screens/screens_components.h"
 
 #include "engine/scene/component_types.h"
+#include "screens/flow/main_menu.h"
 #include "screens/flow/ui_consent_manager.h"
 #include "screens/flow/ui_email_signin.h"
 #include "screens/flow/ui_main_menu_manager.h"
@@ -32,6 +33,7 @@
 namespace pitwall {
 
 void AddScreensComponents(ComponentTypes& types) {
+  types.Add<MainMenu>("MainMenu");
   types.Add<UICareerMenuManager>("UICareerMenuManager");
   types.Add<UIChampionshipRow>("UIChampionshipRow");
   types.Add<UIConsentManager>("UIConsentManager");

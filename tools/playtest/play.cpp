@@ -1,8 +1,11 @@
 #include "playtest/play.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
+#include "playtest/screen_reader.h"
 #include "race/sim/race_manager.h"
 #include "screens/hub/ui_career_menu_manager.h"
 
@@ -15,6 +18,8 @@ constexpr float kScreenPatience = 120;
 constexpr float kSessionPatience = 3600;
 /// The most screens that a road to the hub passes through.
 constexpr int kMostSteps = 40;
+/// The longest wait between races that the idle player sits out.
+constexpr int kLongestWaitMinutes = 24 * 60;
 
 RaceManager* Weekend() { return Find<RaceManager>(); }
 
@@ -113,10 +118,14 @@ Result<> GoRacing(Playtest& game) {
         PITWALL_TRY(game.Click("#main/race"));
       } else if (game.CanClick("#Message/race")) {
         PITWALL_TRY(game.Click("#Message/race"));
+      } else if (game.CanClick("#Message/close")) {
+        return Fail("the team cannot race: {}", fmt::join(ShownTexts(), " "));
       } else if (game.CanClick("#FastForward/cancel")) {
-        // The team is on its way: the idle player waits for it.
-        game.AdvanceClock(60);
-        game.Step();
+        // The team is on its way: the idle player waits for it, a minute at a time.
+        for (int minutes = 0; minutes < kLongestWaitMinutes && game.CanClick("#FastForward/cancel"); ++minutes) {
+          game.AdvanceClock(60);
+          game.Step();
+        }
       } else {
         PITWALL_TRY(StepTowardsHub(game));
       }
@@ -145,6 +154,11 @@ Result<> PlayToHub(Playtest& game) {
 }
 
 Result<> PlayToGrid(Playtest& game) {
+  if (Slot<Scenes>().Current() == "race") {
+    PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != "race" || game.CanClick("#retry"); },
+                               "the track", kScreenPatience));
+    if (Slot<Scenes>().Current() == "race") return Fail("the track did not load");
+  }
   if (!Weekend()) {
     PITWALL_TRY(PlayToHub(game));
     PITWALL_TRY(GoRacing(game));

@@ -64,8 +64,11 @@ Routine UIMainMenuManager::Intro() {
 
 void UIMainMenuManager::Update() {
   // On the consent screen, Back quits instead.
-  if (Find<UIConsentManager>()) return;
-  if (WasBackPressed() && !zpSettings::HasBuildFlag("noExit")) Slot<Scenes>().Load("exit");
+  if (!WasBackPressed() || Find<UIConsentManager>()) return;
+  // An open panel closes first.
+  if (emailUI && emailUI->GetObject().IsActiveInHierarchy()) return emailUI->ClickCancel();
+  if (rootOptions->IsActiveInHierarchy()) return ClickOptions(false);
+  if (!zpSettings::HasBuildFlag("noExit")) Slot<Scenes>().Load("exit");
 }
 
 void UIMainMenuManager::OnDestroy() {

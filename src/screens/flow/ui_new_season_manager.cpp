@@ -17,6 +17,7 @@
 #include "framework/updates/zp_app_updates.h"
 #include "screens/flow/team_name.h"
 #include "screens/flow/ui_main_menu_manager.h"
+#include "uikit/back_action.h"
 #include "uikit/layout/ui_standard_background.h"
 
 namespace pitwall {
@@ -112,6 +113,13 @@ Routine UINewSeasonManager::Prepare() {
                                  }));
 }
 
+void UINewSeasonManager::Update() {
+  // Back leaves for the menu, but not while the season is being built or its tracks fetched.
+  const bool choosing =
+      uiRoot->IsActiveInHierarchy() || uiErrorRoot->IsActiveInHierarchy() || uiConfigRoot->IsActiveInHierarchy();
+  if (choosing && WasBackPressed()) ClickCancel();
+}
+
 // The list
 
 void UINewSeasonManager::ClearList() {
@@ -142,6 +150,8 @@ void UINewSeasonManager::FillRow(UIChampionshipRow& row, const ChampionshipInfo&
   row.txtLevel->SetText(fmt::format("{} {}", Translate("LEVEL"), row.requiredLevel));
   row.txtName->SetText(championship.name);
   const bool locked = GetPlayerLevel() < row.requiredLevel;
+  // Only a title at the player's own level raises it.
+  if (row.txtLevelUp) row.txtLevelUp->GetObject().SetActive(GetPlayerLevel() == row.requiredLevel);
   row.rootButtons->SetActive(!locked);
   row.rootLocked->SetActive(locked);
 }

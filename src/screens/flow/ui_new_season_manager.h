@@ -70,6 +70,7 @@ class UINewSeasonManager : public Component {
  private:
   void OnCreate() override;
   void Start() override { StartRoutine(Prepare()); }
+  void Update() override;
 
   Routine Prepare();
   void FillRow(UIChampionshipRow& row, const ChampionshipInfo& championship) const;

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/analytics/event_tracking.h"
 #include "screens/flow/race_points.h"
+#include "uikit/back_action.h"
 #include "uikit/ui_bind_icon.h"
 #include "uikit/ui_util.h"
 
@@ -22,6 +23,12 @@ void UIRaceCompletedManager::Describe(TypeInfo& type) {
   type.Field("iIcon3", &UIRaceCompletedManager::iIcon3);
   type.Field("tObjectivesOutcome", &UIRaceCompletedManager::tObjectivesOutcome);
   type.Action("ClickContinue", &UIRaceCompletedManager::ClickContinue);
+}
+
+void UIRaceCompletedManager::OnCreate() {
+  // Without a career there is no race to count, and a blank one must not be cached over the player's.
+  if (!ManagementData::IsDataLoaded()) return ClickContinue();
+  ProcessRaceResult();
 }
 
 void UIRaceCompletedManager::ProcessRaceResult() {
@@ -71,6 +78,10 @@ void UIRaceCompletedManager::SetIcon(Image& img, const DriverInfo& di) {
     bind->SetIcon(id);
     bind->SetTeamStyle(style);
   }
+}
+
+void UIRaceCompletedManager::Update() {
+  if (WasBackPressed()) ClickContinue();
 }
 
 void UIRaceCompletedManager::ClickContinue() { Slot<Scenes>().Load("sync"); }

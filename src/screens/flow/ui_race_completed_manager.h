@@ -34,7 +34,8 @@ class UIRaceCompletedManager : public Component {
   void ClickContinue();
 
  private:
-  void OnCreate() override { ProcessRaceResult(); }
+  void OnCreate() override;
+  void Update() override;
 };
 
 }  // namespace pitwall

@@ -9,6 +9,7 @@
 #include "framework/settings/zp_settings.h"
 #include "race/bridge/management_data_bridge.h"
 #include "uikit/audio/background_music_manager.h"
+#include "uikit/back_action.h"
 
 namespace pitwall {
 
@@ -39,6 +40,10 @@ Routine UIStartRaceManager::LoadRace() {
   loader->LoadScene();
   co_await EndOfFrame();
   if (auto* music = Find<BackgroundMusicManager>()) music->SwitchToRacing(true);
+}
+
+void UIStartRaceManager::Update() {
+  if (WasBackPressed()) Cancel();
 }
 
 void UIStartRaceManager::Retry() { Slot<Scenes>().Load(Slot<Scenes>().Current()); }

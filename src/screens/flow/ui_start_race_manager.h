@@ -18,6 +18,7 @@ class UIStartRaceManager : public Component {
 
  private:
   void Start() override { StartRoutine(LoadRace()); }
+  void Update() override;
   Routine LoadRace();
 };
 

@@ -11,6 +11,7 @@
 #include "framework/analytics/event_tracking.h"
 #include "framework/boot/zp_api.h"
 #include "framework/identity/user_identity.h"
+#include "uikit/back_action.h"
 #include "uikit/layout/ui_standard_background.h"
 
 namespace pitwall {
@@ -36,6 +37,11 @@ void UISyncManager::Describe(TypeInfo& type) {
 void UISyncManager::Start() {
   _standardBg = Find<UIStandardBackground>();
   Sync();
+}
+
+void UISyncManager::Update() {
+  // While it syncs there is no way back; from the error the player may leave for the menu.
+  if (rootError->IsActiveInHierarchy() && WasBackPressed()) Slot<Scenes>().Load("main_menu");
 }
 
 void UISyncManager::Sync() {

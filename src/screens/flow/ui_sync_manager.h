@@ -27,6 +27,7 @@ class UISyncManager : public Component {
 
  private:
   void Start() override;
+  void Update() override;
   Routine SyncProcess();
   void OnSyncFailed(const DataError& error);
 
