@@ -6,6 +6,7 @@
 #include "race/sim/race_manager.h"
 #include "race/sim/racing_team.h"
 #include "race/view/cameras.h"
+#include "race/view/race_audio.h"
 #include "race/view/radio.h"
 #include "race/view/session_panels.h"
 
@@ -77,7 +78,12 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_EQ(Selected().GetCurrentTiresIndex(), kHardTires);
   Do({"click #setup", "click #setupPanel/option0", "click #setupPanel/confirm"});
   EXPECT_EQ(Selected().GetCurrentTiresIndex(), kSoftTires);
-  Do({"click #startRace", "wait 3"});
+  const RaceAudioManager& audio = *Find<RaceAudioManager>();
+  EXPECT_FALSE(audio.audio1->IsPlaying());
+  // The cars move off two game seconds after the signal.
+  Do({"click #startRace", "wait 5"});
+  EXPECT_TRUE(audio.audio1->IsPlaying());
+  EXPECT_TRUE(audio.audioMulti->IsPlaying());
 
   // One car pushes, the other saves its tyres.
   RacingAI& pusher = Selected();
@@ -122,9 +128,11 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_EQ(pusher.GetCurrentTiresIndex(), kWetTires);
 
   // Pause, and quit to the menu.
-  Do("click #speed0");
+  Do({"click #speed0", "wait 0.1"});
   EXPECT_TRUE(Manager().menuOpen);
   EXPECT_EQ(Manager().gameSpeed, 0);
+  EXPECT_FALSE(audio.audio1->IsPlaying());
+  EXPECT_FALSE(audio.audioMulti->IsPlaying());
   Do({"click #resume", "click #speed2"});
   EXPECT_EQ(Manager().gameSpeed, 2);
   Do({"click #speed0", "click #quit", "wait 0.5"});
