@@ -5,10 +5,14 @@
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/race_manager.h"
 #include "race/sim/racing_team.h"
+#include "race/sim/track/weather_system.h"
 #include "race/view/cameras.h"
 #include "race/view/race_audio.h"
 #include "race/view/radio.h"
 #include "race/view/session_panels.h"
+#include "race/view/setup.h"
+#include "race/view/timing.h"
+#include "uikit/ui_util.h"
 
 namespace pitwall {
 namespace {
@@ -163,6 +167,67 @@ TEST_F(RaceViewTest, AnAnswerGoesToTheCarWhoseMessageIsShown) {
       fmt::format("click #radio{}/hard", slotOfSecond)});
   EXPECT_TRUE(second.doPitstop);
   EXPECT_FALSE(first.doPitstop);
+}
+
+TEST_F(RaceViewTest, TheHighestSpeedLocksTheCamerasOnTheMap) {
+  OnToTheGrid();
+  Do({"click #startRace", "click #camOnboard", "click #speed3", "wait 0.2"});
+  const UICameraBar& bar = *Find<UICameraBar>();
+  EXPECT_EQ(bar.GetSelected(), UICameraBar::kMapView);
+  EXPECT_FALSE(game->CanClick("#camTV"));
+  EXPECT_FALSE(game->CanClick("#camOnboard"));
+  Do({"click #speed1", "wait 0.2"});
+  EXPECT_EQ(bar.GetSelected(), UICameraBar::kMapView);
+  Do({"click #camTV"});
+  EXPECT_EQ(bar.GetSelected(), 0);
+}
+
+TEST_F(RaceViewTest, TheSatelliteWaitsForTheRaceStart) {
+  Do({"click #startQuali", "wait 0.2"});
+  EXPECT_TRUE(game->CanClick("#camSatellite"));
+  Do({"click #speed3", "wait text GO TO RACE", "click #endQuali"});
+  Until([] { return Find<RaceManager>() && Manager().CanStartRace(); }, "the grid");
+  Do({"wait 0.2", "click #camTiming"});
+  EXPECT_FALSE(game->CanClick("#camSatellite"));
+  Do({"click #startRace", "wait 0.2", "click #camSatellite"});
+}
+
+TEST_F(RaceViewTest, PanelsShowTheirNumbers) {
+  Do({"click #startQuali", "wait 0.2"});
+  // The weather's minutes count up to the next whole minute of displayed time.
+  WeatherSystem& weather = *Find<WeatherSystem>();
+  for (const auto [seconds, shown] : {std::pair{15.0f, "MIN 1."}, std::pair{45.0f, "MIN 2."}}) {
+    weather.timeToForecast = seconds;
+    Do("wait 0.05");
+    EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr(shown));
+  }
+  // A grip bar is red below a quarter, yellow below 0.4, else the compound's.
+  for (const auto [grip, color] :
+       {std::pair{0.2f, UIUtil::red}, std::pair{0.3f, UIUtil::yellow}, std::pair{0.5f, UIUtil::purple}}) {
+    EXPECT_EQ(TireWearColor(kSoftTires, grip), color);
+  }
+  // The wing slider's share is cut to a whole percent.
+  Do("click #setup");
+  UISetupDetails& setup = *Find<UISetupDetails>();
+  setup.sliderWings->value = 0.555f;
+  Do("wait 0.05");
+  EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr("[55]"));
+}
+
+TEST_F(RaceViewTest, TheObjectiveLineSitsBelowItsPlace) {
+  Do({"click #startQuali", "wait 0.2", "click #camTiming", "wait 0.05"});
+  UILiveTimes& timing = *Find<UILiveTimes>();
+  for (const auto [objective, row] : {std::pair{5, 5}, std::pair{-1, -2}, std::pair{0, -2}, std::pair{40, -2}}) {
+    SCOPED_TRACE(objective);
+    Team().objective = objective;
+    timing.objective = -1;
+    Do("wait 0.05");
+    EXPECT_EQ(timing.objective, row < 0 ? row : row - 1);
+    EXPECT_EQ(timing.objectiveLine->IsActive(), row > 0);
+    if (row > 0) {
+      EXPECT_EQ(timing.objectiveLine->SiblingIndex(), timing.liveItems[row - 1]->GetObject().SiblingIndex() + 1);
+    }
+  }
 }
 
 }  // namespace
