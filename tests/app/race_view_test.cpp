@@ -12,6 +12,7 @@
 #include "race/view/session_panels.h"
 #include "race/view/setup.h"
 #include "race/view/timing.h"
+#include "uikit/audio/background_music_manager.h"
 #include "uikit/ui_util.h"
 
 namespace pitwall {
@@ -76,6 +77,11 @@ TEST_F(RaceViewTest, TheTutorialSendsBothCarsOutOnTheirOwnSetUps) {
 }
 
 TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
+  // The loading of the race silences the music, and leaving the track lets it play again.
+  BackgroundMusicManager& music = *Find<BackgroundMusicManager>();
+  music.SwitchToRacing(true);
+  Do("wait 2");
+  EXPECT_FALSE(music.Source().IsPlaying());
   OnToTheGrid();
   // Tyres on the grid are fitted at once.
   Do({"click #setup", "click #setupPanel/option1", "click #setupPanel/confirm"});
@@ -139,7 +145,9 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_FALSE(audio.audioMulti->IsPlaying());
   Do({"click #resume", "click #speed2"});
   EXPECT_EQ(Manager().gameSpeed, 2);
+  EXPECT_FALSE(music.Source().IsPlaying());
   Do({"click #speed0", "click #quit", "wait 0.5"});
+  EXPECT_TRUE(music.Source().IsPlaying());
   EXPECT_TRUE(Slot<Scenes>().Current() == "main_menu" || log.Contains("\"main_menu\""));
 }
 
