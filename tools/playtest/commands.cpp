@@ -100,6 +100,11 @@ Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }
 
 Answer ReportRace(Playtest&, std::string_view) { return DescribeRace(); }
 
+Answer SetWeather(Playtest& game, std::string_view weather) {
+  const Result<> changed = ChangeWeather(weather);
+  if (changed) game.Step();
+  return Done(changed);
+}
 Answer ReportEvents(Playtest&, std::string_view) { return Json{{"events", Slot<AnalyticsService>().TakeEvents()}}; }
 
 Answer ReportCareer(Playtest&, std::string_view) {
@@ -138,6 +143,7 @@ constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> k
     {"type", Type},
     {"ui", ReportUi},
     {"wait", WaitFor},
+    {"weather", SetWeather},
 };
 
 }  // namespace

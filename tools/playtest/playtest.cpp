@@ -1,6 +1,10 @@
 #include "playtest/playtest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -30,6 +34,10 @@ Result<std::unique_ptr<Playtest>> Playtest::Start(PlaytestOptions options) {
   PITWALL_TRY(engine);
   playtest->_engine = *std::move(engine);
   Slot<Web>().SetWaitsForReplies(true);
+  if (options.sound) {
+    Slot<Audio>().OpenSpeaker();
+    playtest->_paceFrom = std::chrono::steady_clock::now();
+  }
   return playtest;
 }
 
@@ -41,6 +49,10 @@ void Playtest::Step() {
   const float seconds = 1.0f / static_cast<float>(_options.framesPerSecond);
   AdvanceClock(seconds);
   if (!Engine::IsQuitting()) _engine->Frame(seconds);
+  if (_options.sound) {
+    _pacedSeconds += seconds;
+    std::this_thread::sleep_until(_paceFrom + std::chrono::duration<double>(_pacedSeconds));
+  }
 }
 
 void Playtest::Wait(float seconds) {

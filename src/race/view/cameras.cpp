@@ -128,6 +128,10 @@ void UIOnboardView::OnCreate() { _manager = GetObject().GetInParents<RaceManager
 
 void UIOnboardView::LateUpdate() {
   RacingAI* car = _manager && _manager->playerTeam ? _manager->playerTeam->GetSelectedCar() : nullptr;
+  if (car && car->cams) {
+    for (Camera* camera : car->cams->GetAllInChildren<Camera>(true))
+      SetCameraViewport::Fit(*camera, SetCameraViewport::kStrip);
+  }
   if (car == _shown.Get()) return;
   if (_shown) _shown->ShowCarCam(false);
   _shown = car;
@@ -205,15 +209,23 @@ void FlybyManager::Close() {
 
 void SetCameraViewport::Describe(TypeInfo& type) { type.Field("strip", &SetCameraViewport::strip); }
 
+Result<> SetCameraViewport::Validate() const {
+  if (!GetObject().Get<Camera>()) return Fail("SetCameraViewport belongs on a camera");
+  return {};
+}
+
 void SetCameraViewport::LateUpdate() {
-  Camera* camera = GetObject().Get<Camera>();
+  if (Camera* camera = GetObject().Get<Camera>()) Fit(*camera, strip);
+}
+
+void SetCameraViewport::Fit(Camera& camera, float strip) {
   const std::vector<Canvas*> canvases = Canvas::OnScreen();
-  if (!camera || canvases.empty()) return;
+  if (canvases.empty()) return;
   const float width = canvases.front()->SizeInUnits().x;
   if (width <= strip) return;
   const float share = (width - strip) / width;
-  camera->viewport.z = share;
-  camera->viewport.x = 1 - share;
+  camera.viewport.z = share;
+  camera.viewport.x = 1 - share;
 }
 
 // ---- Pit views

@@ -120,6 +120,10 @@ class SetCameraViewport : public Component {
 
   float strip = kStrip;
 
+  /// Narrows the camera's picture to the right of the strip.
+  static void Fit(Camera& camera, float strip);
+  Result<> Validate() const override;
+
  private:
   void LateUpdate() override;
 };

@@ -43,6 +43,10 @@ void RaceAudioManager::SetMusicVolume(float volume) const {
   if (_bm) _bm->Source().volume = volume;
 }
 
+void RaceAudioManager::OnRaceLeft() {
+  if (_bm) _bm->SwitchToRacing(false);
+}
+
 void RaceAudioManager::OnStartRace() {
   if (audioS && clipStart) audioS->PlayOneShot(clipStart);
 }

@@ -35,6 +35,8 @@ class RaceAudioManager : public Component, public RaceListener {
   void OnStartRaceSession() override { SetMusicVolume(softMusicVolume); }
   void OnStartRace() override;
   void OnRaceCompleted() override { SetMusicVolume(1); }
+  /// The music may play again once the track is left.
+  void OnRaceLeft() override;
   void OnDriverMessage(RacingAI* ai);
   void OnDriverConfirm(DriverAI* driver);
 

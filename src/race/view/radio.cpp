@@ -37,6 +37,7 @@ void SetLabel(Button* button, const std::string& label, Color color) {
   button->SetText(label);
   button->fill = color;
   button->fillTo.reset();
+  button->color = UIUtil::black;
 }
 
 }  // namespace

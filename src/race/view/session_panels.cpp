@@ -95,6 +95,8 @@ void UIQualiOverlayManager::Start() {
 
 void UIQualiOverlayManager::Update() {
   if (!_manager->IsQualiDone()) return;
+  // The bar is hidden while the fly-by runs, so it is looked for when needed.
+  if (!_cams) _cams = Find<UICameraBar>();
   if (_cams && _cams->GetSelected() != UICameraBar::kTimingView) _cams->ClickCam(UICameraBar::kTimingView);
   if (qualiDoneUI) qualiDoneUI->SetActive(true);
 }
@@ -121,6 +123,7 @@ void UIRaceFinished::Start() {
 void UIRaceFinished::Update() {
   if (!_manager || !_manager->IsRaceFinished()) return;
   if (raceDoneUI) raceDoneUI->SetActive(true);
+  if (!_cams) _cams = Find<UICameraBar>();
   if (_cams && _cams->GetSelected() != UICameraBar::kTimingView) _cams->ClickCam(UICameraBar::kTimingView);
 }
 

@@ -24,6 +24,9 @@ std::string RaceTime(float t, bool zeroAsDash) {
 
 std::string Upper(std::string_view term) { return ToUpper(Translate(term)); }
 
+/// A gap as the broadcast shows it: "+" behind the car ahead, "-" in front of the one behind.
+std::string Signed(char sign, std::string gap) { return gap == "-" ? gap : sign + gap; }
+
 void SetShown(Object* object, bool shown) {
   if (object && object->IsActive() != shown) object->SetActive(shown);
 }
@@ -79,7 +82,7 @@ void UILiveTimeItem::UpdateCarStats(const RacingAI& car) {
   } else {
     if (tStops) tStops->SetText(std::to_string(car.stopsMade));
     if (tGap) {
-      tGap->SetText(car.dnf ? "DNF" : GetTimeGapFormatted(car.GetCarLeading(), &car));
+      tGap->SetText(car.dnf ? "DNF" : Signed('+', GetTimeGapFormatted(car.GetCarLeading(), &car)));
       tGap->color = car.dnf ? UIUtil::red : UIUtil::white;
     }
   }
@@ -228,7 +231,7 @@ void UIShowCarInfo::Update() {
         if (tLastLapTime) tLastLapTime->SetText(going ? RaceTime(car->GetLastLapTime(), true) : "-");
       }
     }
-    if (tGapBack) tGapBack->SetText(car->dnf ? "-" : GetTimeGapFormatted(car, car->GetCarTrailing()));
+    if (tGapBack) tGapBack->SetText(car->dnf ? "-" : Signed('+', GetTimeGapFormatted(car, car->GetCarTrailing())));
     for (int i = 0; i < static_cast<int>(tiresChoice.size()); ++i)
       SetShown(tiresChoice[i], i == car->GetCurrentTiresIndex());
     if (tPitStatus) {
@@ -260,7 +263,8 @@ void UIShowCarInfo::Update() {
   if (tRacePosition)
     tRacePosition->SetText(
         std::to_string(car->IsFinished() && car->finishPosition > 0 ? car->finishPosition : car->racePosition));
-  if (tGapFront) tGapFront->SetText(car->dnf ? "-" : GetTimeGapFormatted(car->GetCarLeading(), car));
+  if (tGapFront) tGapFront->SetText(car->dnf ? "-" : Signed('-', GetTimeGapFormatted(car->GetCarLeading(), car)));
+  if (tDriverName) tDriverName->iconColor = UIUtil::GetColorForCarStyle(car->style_body);
   const float grip = car->GetCurrentTires().GetCurrentGrip();
   if (iTireWear) {
     iTireWear->fillAmount = grip;
