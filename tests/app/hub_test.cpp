@@ -1,11 +1,19 @@
 #include "career/career.h"
+#include "engine/assets/archive.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/core/time.h"
+#include "engine/net/url_opener.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/identity/user_identity.h"
+#include "framework/identity/user_identity_provider.h"
 #include "game_test.h"
+#include "playtest/screen_reader.h"
 #include "screens/hub/ui_career_menu_manager.h"
 #include "support/engine_test.h"
 #include "uikit/ui_dialog_menu.h"
@@ -32,17 +40,34 @@ class Outcome : public Component {
 class Hub : public GameTest {
  protected:
   void SetUp() override {
-    options.app.launch.startScene = "showcase";
     SetUpGame();
+    Relaunch([] {
+      ManagementData::Season().InitSeasonData(*Slot<Resources>().Read("backend/entities/season.ignition-cup.json"), {},
+                                              [](const DataError& error) { ADD_FAILURE() << error.message; });
+      ManagementData::UpdateSeasonLogic();
+      ManagementData::CacheAll();
+    });
+  }
+
+  /// Starts the game again on the cached career, and enters the hub as a guest. `prepare` runs before the hub opens.
+  void Relaunch(const std::function<void()>& prepare = {}) {
+    options.app.launch.startScene = "showcase";
     Start();
     Do("wait scene showcase");
     zpUserIdentity::Authenticate(zpUserIdentity::ANONYMOUS, {});
     ASSERT_TRUE(ManagementData::ResetFromCache());
-    ManagementData::Season().InitSeasonData(*Slot<Resources>().Read("backend/entities/season.ignition-cup.json"), {},
-                                            [](const DataError& error) { ADD_FAILURE() << error.message; });
-    ManagementData::UpdateSeasonLogic();
-    ManagementData::CacheAll();
+    if (prepare) prepare();
+    // Where the hub leaves to: each stands in for a scene that the content may not have.
+    auto standIns = std::make_shared<MemoryArchive>();
+    for (const char* scene : {"race", "new-season", "sync", "main_menu"}) {
+      if (!Slot<Scenes>().CanLoad(scene)) standIns->files[ScenePath(scene)] = "<Scene/>";
+    }
+    Slot<Resources>().Mount(standIns);
     EnterHub();
+  }
+
+  void Set(std::string name, std::string value) {
+    options.app.launch.variables.push_back({std::move(name), std::move(value)});
   }
 
   /// Before the game starts.
@@ -114,6 +139,174 @@ TEST_F(Hub, PausingUndoesWhatTheOpenScreenHasNotConfirmed) {
   EXPECT_THAT(outcome.heard, ElementsAre("OnCancel", "OnConfirm"));
 }
 
+TEST_F(Hub, TheRaceButtonWarnsOnceThenChecksTheSeatsThenWaits) {
+  const auto drivers = ManagementData::Drivers().GetDrivers();
+  drivers[0]->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 1);
+  Do({"click #race", "wait 0.5"});
+  EXPECT_TRUE(IsTextShown(Translate("Driver expires")));
+  EXPECT_TRUE(FindControl("#Message/race") && FindControl("#Message/back"));
+  EXPECT_FALSE(FindControl("#Message/close"));
+  Do({"click #Message/back", "wait 0.5"});
+
+  // The warning has had its turn in this visit.
+  const int seat = std::exchange(drivers[1]->seat, -1);
+  Do({"click #race", "wait 0.5"});
+  EXPECT_TRUE(IsTextShown(Translate("Msg select drivers")));
+  EXPECT_TRUE(EngineTest::Named("Drivers").IsActive()) << "the drivers screen beneath the message";
+  EXPECT_TRUE(FindControl("#Message/close"));
+
+  // Back closes the popup first, then the screen; on the idle hub it leaves.
+  Do({"key Escape", "wait 0.3"});
+  EXPECT_FALSE(TheHub().IsPopupUIActive());
+  EXPECT_TRUE(EngineTest::Named("Drivers").IsActive());
+  Do({"key Escape", "wait 0.3"});
+  EXPECT_TRUE(TheHub().IsMainViewIdle());
+
+  drivers[1]->seat = seat;
+  ManagementData::Season().GetNextRaceTimer().GetTimer().StartTimer(60);
+  Do({"click #race", "wait 0.5"});
+  EXPECT_TRUE(EngineTest::Named("FastForward").IsActive());
+  Do("clock 61");
+  Do("wait 0.5");
+  EXPECT_TRUE(TheHub().IsMainViewIdle()) << "the wait is over";
+
+  Do({"click #race", "wait scene race"});
+}
+
+TEST_F(Hub, TheSecondVisitWarnsAgainAndBackOnTheIdleHubLeaves) {
+  ManagementData::Drivers().GetDrivers()[0]->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 1);
+  Do({"click #race", "wait 0.5", "click #Message/back"});
+  EnterHub();
+  Do({"click #race", "wait 0.5"});
+  EXPECT_TRUE(TheHub().IsPopupUIActive());
+  Do({"click #Message/back", "key Escape", "wait scene exit"});
+}
+
+TEST_F(Hub, ACompletedSeasonShowsItsSummaryInsteadOfTheTiles) {
+  SeasonData& season = ManagementData::Season();
+  while (!season.IsSeasonCompleted()) season.NextTurn();
+  Do("wait 0.3");
+  EXPECT_TRUE(EngineTest::Named("SeasonSummary").IsActiveInHierarchy());
+  EXPECT_FALSE(FindControl("#drivers"));
+  EXPECT_TRUE(IsTextShown(Translate("Season Ended")));
+  Do({"click #race", "wait scene new-season"});
+}
+
+/// Signs in without asking anyone, and can sign out again.
+class FakeIdentity : public ZP::UserIdentity::API::IUserIdentityProvider {
+ public:
+  explicit FakeIdentity(std::string name) : _name(std::move(name)) {}
+  std::string GetName() const override { return _name; }
+  void Authenticate(Succeeded succeeded, Failed) override {
+    _in = true;
+    succeeded();
+  }
+  bool IsAuthenticated() const override { return _in; }
+  void LogOut() override { _in = false; }
+
+ private:
+  std::string _name;
+  bool _in = false;
+};
+
+TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
+  struct Case {
+    std::string configured, provider;
+    bool signedIn;
+    std::string status, button;
+  };
+  const std::vector<Case> cases{
+      {"facebook", "anonymous", true, "Guest", "facebook"},
+      {"anonymous", "anonymous", true, "Guest", "signIn"},
+      {"email", "email", false, "Email (not signed in)", "signIn"},
+      {"email", "email", true, "Email", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    options.app.launch.variables.clear();
+    Set("userIdentityProvider", c.configured);
+    Relaunch([&] {
+      zpUserIdentity::AddCustomProvider(std::make_unique<FakeIdentity>("email"));
+      zpUserIdentity::Authenticate(c.provider, {});
+      if (!c.signedIn) zpUserIdentity::LogOut(c.provider);
+    });
+    Do({"click #account", "wait 0.5"});
+    EXPECT_EQ(EngineTest::Named("status").Get<Text>()->GetText(), c.status);
+    EXPECT_EQ(bool(FindControl("#facebook")), c.button == "facebook");
+    EXPECT_EQ(bool(FindControl("#signIn")), c.button == "signIn");
+    EXPECT_TRUE(FindControl("#quit")) << "the desktop build has a quit button";
+    Do("key Escape");
+  }
+
+  options.app.launch.variables.clear();
+  Set("userIdentityProvider", "");
+  Relaunch();
+  Do({"click #account", "wait 0.5"});
+  EXPECT_FALSE(IsTextShown(Translate("Signed in as")));
+  EXPECT_FALSE(FindControl("#signIn"));
+}
+
+TEST_F(Hub, ALinkWithoutAnAddressIsHidden) {
+  Set("webURL", "");
+  Relaunch();
+  Do({"click #account", "wait 0.5", "click Support"});
+  EXPECT_THAT(Slot<UrlOpener>().Opened(), ElementsAre("mailto:support@pitwall.invalid"));
+  EXPECT_TRUE(FindControl("Privacy policy"));
+  EXPECT_FALSE(FindControl("Website"));
+}
+
+TEST_F(Hub, TheResetNeedsFiveSecondsOfHoldingEvenWhileTheGameIsPaused) {
+  Do({"click #account", "wait 0.5", "click Reset career", "wait scene reset-game"});
+  Time::SetScale(0);
+  Do("hold 4.9 #confirm");
+  EXPECT_EQ(EngineTest::Named("bar").Get<Image>()->fillAmount, 0) << "released too early";
+  EXPECT_TRUE(ManagementData::HasCache());
+  EXPECT_TRUE(FindControl("#cancel"));
+
+  // The backend is out of reach: nothing is lost, and the player may try again.
+  Do({"network off", "hold 5.1 #confirm", "wait 1"});
+  EXPECT_TRUE(IsTextShown(Translate("Msg reset error")));
+  EXPECT_TRUE(ManagementData::HasCache());
+  Do({"network on", "hold 5.1 #confirm"});
+  ASSERT_TRUE(game->WaitUntil([] { return IsTextShown(Translate("Msg reset closing")); }, "the reset"));
+  EXPECT_FALSE(ManagementData::HasCache());
+  Do("wait 6");
+  EXPECT_TRUE(Engine::IsQuitting());
+}
+
+TEST_F(Hub, QuittingWaitsForTheSaveAndBackReturnsToTheMenu) {
+  Do({"click #account", "wait 0.5", "click #quit", "wait scene exit", "wait 0.5"});
+  EXPECT_TRUE(IsTextShown(Translate("Saving your career")));
+  EXPECT_FALSE(FindControl("#quit")) << "not before the data layer has been asked";
+  Do("wait 1");
+  EXPECT_FALSE(IsTextShown(Translate("Saving your career")));
+  EXPECT_TRUE(FindControl("#quit"));
+  Do({"pad B", "wait scene main_menu"});
+}
+
+TEST_F(Hub, TheRateDialogAsksAfterThreeRacesAndAgainFiveRacesAfterLater) {
+  Set("rateURL", "https://pitwall.invalid/store");
+  Relaunch();
+  Do("wait 0.5");
+  EXPECT_FALSE(TheHub().IsPopupUIActive()) << "not before the player has raced";
+
+  const auto raceAndReturn = [&](int races) {
+    ManagementData::Player().raceCount = ManagementData::Player().raceCount + races;
+    Do("wait 0.5");
+  };
+  raceAndReturn(3);
+  EXPECT_TRUE(IsTextShown(Translate("Rate.Title")));
+  Do({"key Escape", "wait 0.5"});
+  EXPECT_TRUE(TheHub().IsMainViewIdle()) << "Back is a later";
+  raceAndReturn(4);
+  EXPECT_FALSE(TheHub().IsPopupUIActive());
+  raceAndReturn(1);
+  Do({"click " + Translate("Rate.Rate"), "wait 0.5"});
+  EXPECT_THAT(Slot<UrlOpener>().Opened(), ElementsAre("https://pitwall.invalid/store"));
+  raceAndReturn(20);
+  EXPECT_FALSE(TheHub().IsPopupUIActive()) << "never again";
+}
+
 struct Look {
   std::string language;
   IVec2 size;
@@ -151,10 +344,6 @@ TEST_P(HubLook, EveryScreenReadsWell) {
     ExpectNoProblems(view);
   }
   TheHub().ActivateUI(nullptr);
-  Do({"click #race", "wait 0.5"});
-  for (DriverResource* driver : ManagementData::Drivers().GetDrivers()) {
-    if (driver->IsUnderContract()) driver->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 1);
-  }
   TheHub().ActivateMessageUI(Translate("WARNING"), Translate("Driver & Manager expires"), true);
   Do("wait 0.5");
   ExpectNoProblems("message");
