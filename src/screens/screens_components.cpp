@@ -1,6 +1,7 @@
 #include "screens/screens_components.h"
 
 #include "engine/scene/component_types.h"
+#include "screens/bindings/race_bindings.h"
 #include "screens/hub/rate_box.h"
 #include "screens/hub/ui_career_menu_manager.h"
 #include "screens/hub/ui_career_tile.h"
@@ -27,6 +28,8 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UIAppUpdateManager>("UIAppUpdateManager");
   types.Add<RateBox>("RateBox");
   types.Add<TranslateRateBox>("TranslateRateBox");
+  types.Add<UIBindQualiyRemaining>("UIBindQualiyRemaining");
+  types.Add<UIBindTrackName>("UIBindTrackName");
 }
 
 }  // namespace pitwall

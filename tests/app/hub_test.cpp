@@ -2,19 +2,24 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/net/url_opener.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/identity/user_identity.h"
 #include "framework/identity/user_identity_provider.h"
 #include "game_test.h"
 #include "playtest/screen_reader.h"
+#include "screens/hub/notification_plan.h"
+#include "screens/hub/team_advice.h"
 #include "screens/hub/ui_career_menu_manager.h"
+#include "services/notifications/notification_schedule.h"
 #include "support/engine_test.h"
 #include "uikit/ui_dialog_menu.h"
 
@@ -190,6 +195,80 @@ TEST_F(Hub, ACompletedSeasonShowsItsSummaryInsteadOfTheTiles) {
   EXPECT_FALSE(FindControl("#drivers"));
   EXPECT_TRUE(IsTextShown(Translate("Season Ended")));
   Do({"click #race", "wait scene new-season"});
+}
+
+TEST_F(Hub, TheNotificationPlanTakesTheRaceBeforeTheBonusAndTheTrainingOnATie) {
+  const auto pending = [] {
+    std::vector<std::pair<std::string, int>> plan;
+    for (const LocalNotification& n : Slot<NotificationSchedule>().Pending()) {
+      plan.emplace_back(
+          n.title,
+          static_cast<int>(std::round(std::chrono::duration<double>(n.due - Slot<Clock>().TrustedNow()).count())));
+    }
+    return plan;
+  };
+  const auto drivers = ManagementData::Drivers().GetDrivers();
+  for (DriverResource* driver : drivers) driver->currentTraining.GetTimer().Clear();
+  ManagementData::Season().GetNextRaceTimer().GetTimer().Clear();
+  ManagementData::Player().GetDailyRewardTimer().Clear();
+  ManagementData::FacilitiesStaff().Facilities.GetTimer().Clear();
+  Slot<Preferences>().Delete("notirequested");
+  EXPECT_FALSE(GenerateLocalNotifications(true));
+  EXPECT_FALSE(Slot<Preferences>().Has("notirequested"));
+
+  ManagementData::Season().GetNextRaceTimer().GetTimer().StartTimer(3 * 3600);
+  ManagementData::Player().GetDailyRewardTimer().StartTimer(3600);
+  ManagementData::FacilitiesStaff().Facilities.GetTimer().StartTimer(600);
+  drivers[0]->currentTraining.GetTimer().StartTimer(600);
+  drivers[1]->currentTraining.GetTimer().StartTimer(300);
+  drivers[1]->seat = -1;
+  EXPECT_TRUE(GenerateLocalNotifications(true));
+  EXPECT_EQ(Slot<Preferences>().GetInt("notirequested"), 1);
+  EXPECT_THAT(pending(), IsEmpty()) << "a dry run schedules nothing";
+
+  Slot<World>().NotifyPause(true);
+  Slot<World>().NotifyPause(true);
+  EXPECT_THAT(pending(),
+              ElementsAre(std::pair{Translate("DRIVER TRAINING"), 600}, std::pair{Translate("RACE DAY"), 10800}));
+}
+
+TEST_F(Hub, TheTeamSpeaksUpInTheOrderOfItsConcerns) {
+  const auto drivers = ManagementData::Drivers().GetDrivers();
+  ManagersData& managers = ManagementData::Managers();
+  const auto said = [] {
+    std::vector<std::string> lines;
+    for (const TeamCommsMessage& m : GatherTeamAdvice()) lines.push_back(fmt::format("{}: {}", m.title, m.message));
+    return lines;
+  };
+  const std::string scout = managers.GetManager(ManagerType::DriverScout).name;
+  const std::string expires = Translate("My contract expires this race. Want to talk?");
+  const std::int64_t thisTurn = ManagementData::Season().GetCurrentTurn();
+
+  // Nothing to say.
+  for (SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) sponsor->contracted = true;
+  ManagementData::CarDev().GetProjects()[0]->GetTimer().StartTimer(600);
+  for (DriverResource* driver : drivers) driver->currentTraining.GetTimer().StartTimer(600);
+  ManagementData::FacilitiesStaff().Facilities.SetUnitAmount(ManagementData::Player().level + 1);
+  EXPECT_THAT(said(), IsEmpty());
+  Do("wait 0.3");
+  TheHub().MarkForCache();
+  Do("wait 0.3");
+  EXPECT_TRUE(IsTextShown(Translate("No advice")));
+
+  drivers[0]->SetExpiresInTurn(thisTurn + 1);
+  drivers[1]->SetExpiresInTurn(thisTurn + 1);
+  managers.GetManager(ManagerType::DriverScout).SetExpiresInTurn(thisTurn + 1);
+  EXPECT_THAT(said(), ElementsAre(drivers[0]->name + ": " + expires, drivers[1]->name + ": " + expires,
+                                  scout + ": " + expires));
+  TheHub().MarkForCache();
+  Do("wait 0.3");
+  EXPECT_TRUE(IsTextShown(drivers[1]->name));
+  EXPECT_FALSE(IsTextShown(scout)) << "two at most";
+
+  drivers[1]->seat = -1;
+  EXPECT_EQ(said().front(), scout + ": " + Translate("We need to contract a new driver"));
+  managers.GetManager(ManagerType::DriverScout).vacancy = true;
+  EXPECT_THAT(said(), ElementsAre(drivers[0]->name + ": " + expires));
 }
 
 /// Signs in without asking anyone, and can sign out again.
