@@ -17,6 +17,7 @@
 #include "game_test.h"
 #include "playtest/screen_reader.h"
 #include "screens/hub/notification_plan.h"
+#include "screens/hub/race_checks.h"
 #include "screens/hub/team_advice.h"
 #include "screens/hub/ui_career_menu_manager.h"
 #include "services/notifications/notification_schedule.h"
@@ -427,6 +428,26 @@ TEST_P(HubLook, EveryScreenReadsWell) {
   Do("wait 0.5");
   ExpectNoProblems("message");
   TheHub().ClosePopUpUI();
+
+  // What the hub only now and then says: a warning of each kind, every reminder and all the advice.
+  const std::int64_t nextTurn = ManagementData::Season().GetCurrentTurn() + 1;
+  ManagementData::Drivers().GetDrivers()[0]->SetExpiresInTurn(nextTurn);
+  ContractWarning();
+  for (ManagerResource* manager : ManagementData::Managers().GetManagers()) manager->SetExpiresInTurn(nextTurn);
+  ContractWarning();
+  ManagementData::Drivers().GetDrivers()[0]->SetExpiresInTurn(nextTurn + 5);
+  ContractWarning();
+  ManagementData::Drivers().GetDrivers()[1]->seat = -1;
+  GatherTeamAdvice();
+  for (SecureTimer* timer : {&ManagementData::Season().GetNextRaceTimer().GetTimer(),
+                             &ManagementData::FacilitiesStaff().Facilities.GetTimer()}) {
+    timer->StartTimer(60);
+  }
+  GenerateLocalNotifications(false);
+  ManagementData::Season().GetNextRaceTimer().GetTimer().Clear();
+  ManagementData::FacilitiesStaff().Facilities.GetTimer().Clear();
+  ManagementData::Drivers().GetDrivers()[0]->currentTraining.GetTimer().StartTimer(60);
+  GenerateLocalNotifications(false);
   TheHub().ActivatePopUpUI(&EngineTest::Named("dialog"));
   Do("wait 0.5");
   ExpectNoProblems("rate");
