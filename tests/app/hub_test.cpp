@@ -1,3 +1,4 @@
+#include "career/bindings/ui_bind_car_performance.h"
 #include "career/career.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/localisation.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "framework/identity/user_identity.h"
 #include "framework/identity/user_identity_provider.h"
 #include "game_test.h"
@@ -23,6 +25,7 @@
 #include "services/notifications/notification_schedule.h"
 #include "support/engine_test.h"
 #include "uikit/ui_dialog_menu.h"
+#include "uikit/ui_util.h"
 
 namespace pitwall {
 namespace {
@@ -272,6 +275,123 @@ TEST_F(Hub, TheTeamSpeaksUpInTheOrderOfItsConcerns) {
   EXPECT_THAT(said(), ElementsAre(drivers[0]->name + ": " + expires));
 }
 
+TEST_F(Hub, ATileShowsANewResultBeforeACountdownAndAnAlertInOrange) {
+  const auto badge = [](std::string_view tile) -> std::optional<Color> {
+    const Object* alert = EngineTest::Named(tile).FindChild("@@root-alert@@");
+    if (!alert->IsActiveInHierarchy()) return std::nullopt;
+    return alert->Get<Widget>()->fill;
+  };
+  const auto countdown = [](std::string_view tile) {
+    const Object* timer = EngineTest::Named(tile).FindChild("@@root-timer@@");
+    return timer->IsActiveInHierarchy() ? timer->FindChild("@@text-timer@@")->Get<Text>()->GetText() : "";
+  };
+  EXPECT_EQ(badge("sponsors"), UIUtil::orange) << "no sponsor signed";
+
+  const auto projects = ManagementData::CarDev().GetProjects();
+  projects[0]->GetTimer().StartTimer(3);
+  projects[1]->GetTimer().StartTimer(2);
+  Do("wait 0.3");
+  EXPECT_EQ(badge("research"), std::nullopt);
+  EXPECT_EQ(countdown("research"), projects[1]->GetTimer().GetRemainingTimeFormatted()) << "the sooner of the two";
+
+  projects[2]->MarkAsNew(true);
+  Do("wait 0.3");
+  EXPECT_EQ(badge("research"), UIUtil::green);
+  EXPECT_EQ(countdown("research"), "");
+  Do({"click #research", "wait 0.3"});
+  EXPECT_TRUE(EngineTest::Named("Research").IsActive());
+}
+
+TEST_F(Hub, ACancelledScreenMarksNothingForCaching) {
+  const float before = Cash().GetUnitAmount();
+  Object& drivers = EngineTest::Named("Drivers");
+  auto& outcome = drivers.Add<Outcome>();
+  TheHub().ActivateUI(&drivers);
+  drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
+  Cash().IncreaseUnitAmount(1000);
+  Do({"wait 0.5", "click #Drivers/cancel", "wait 0.5"});
+  EXPECT_THAT(outcome.heard, ElementsAre("OnCancel"));
+  EXPECT_TRUE(TheHub().IsMainViewIdle());
+  EXPECT_EQ(CachedCash(), before);
+}
+
+TEST_F(Hub, ACompletedTimerIsValidatedMarkedNewAndCached) {
+  TimedResource& facilities = ManagementData::FacilitiesStaff().Facilities;
+  const float units = facilities.GetUnitAmount();
+  facilities.GetTimer().StartTimer(30);
+  Do({"clock 31", "wait 1"});
+  EXPECT_TRUE(facilities.IsIdle());
+  EXPECT_TRUE(facilities.IsMarkedAsNew());
+  EXPECT_EQ(facilities.GetUnitAmount(), units + 1);
+  ASSERT_TRUE(ManagementData::ResetFromCache());
+  EXPECT_EQ(facilities.GetUnitAmount(), units + 1) << "cached";
+}
+
+TEST_F(Hub, ACarValueBlinksBetweenItselfAndItsLatestChange) {
+  AbstractResource& topSpeed = *AbstractResource::FindResource("TopSpeed");
+  const auto bindings = FindAll<UIBindCarPerformance>();
+  const UIBindCarPerformance& rating =
+      **std::ranges::find(bindings, "TopSpeed", [](const auto* binding) { return binding->resourceID; });
+  const auto shown = [&] {
+    const Text& whole = *rating.txtPerformance;
+    const Text& decimals = *rating.txtPerformanceDecimal;
+    EXPECT_EQ(whole.color, decimals.color);
+    const std::string_view colour = whole.color == UIUtil::white   ? "white"
+                                    : whole.color == UIUtil::green ? "green"
+                                    : whole.color == UIUtil::red   ? "red"
+                                                                   : "?";
+    return fmt::format("{}|{} {}", whole.GetText(), decimals.GetText(), colour);
+  };
+  const auto wait = [&](float seconds) { Do(fmt::format("wait {}", seconds)); };
+  ManagementData::UpdateLogic();
+  topSpeed.SetUnitAmount(72.5f);
+  topSpeed.markChange = 0;
+  wait(0.1f);
+  EXPECT_EQ(shown(), "72.|50 white");
+  EXPECT_FLOAT_EQ(rating.imgFill->fillAmount, 0.725f);
+
+  topSpeed.markChange = 1.25f;
+  wait(0.5f);
+  EXPECT_EQ(shown(), "72.|50 white");
+  wait(0.6f);
+  EXPECT_EQ(shown(), "+1.|25 green");
+  wait(1.0f);
+  EXPECT_EQ(shown(), "72.|50 white");
+  topSpeed.markChange = -0.5f;
+  wait(1.0f);
+  EXPECT_EQ(shown(), "-0.|50 red");
+  topSpeed.markChange = 0;
+  topSpeed.SetUnitAmount(2.996f);
+  wait(0.1f);
+  EXPECT_EQ(shown(), "3.|00 white");
+}
+
+TEST_F(Hub, TheAccountPanelAndTheExitWorkByKeysAndController) {
+  const auto focus = [&] { return Do("ui")["focus"]; };
+  const auto reach = [&](std::string_view key, std::string_view control) {
+    for (int i = 0; i < 12 && focus() != control; ++i) Do(fmt::format("key {}", key));
+    return focus() == control;
+  };
+  Do("key Down");
+  EXPECT_EQ(focus(), "race") << "the race button has the focus first";
+  ASSERT_TRUE(reach("Up", "account") || reach("Right", "account"));
+  Do({"key Return", "wait 0.5"});
+  EXPECT_TRUE(EngineTest::Named("Account").IsActive());
+  std::set<std::string> reached;
+  for (int i = 0; i < 12; ++i) {
+    Do("key Tab");
+    if (const Json f = focus(); f.is_string()) reached.insert(f.get<std::string>());
+  }
+  EXPECT_THAT(reached, testing::IsSupersetOf({"close", "signIn", "reset", "quit"}));
+  Do({"pad B", "wait 0.3"});
+  EXPECT_TRUE(TheHub().IsMainViewIdle());
+  Do({"pad B", "wait scene exit", "wait 1.5"});
+  EXPECT_EQ(focus(), "cancel");
+  ASSERT_TRUE(reach("Right", "quit"));
+  Do("pad A");
+  EXPECT_TRUE(Engine::IsQuitting());
+}
+
 /// Signs in without asking anyone, and can sign out again.
 class FakeIdentity : public ZP::UserIdentity::API::IUserIdentityProvider {
  public:
@@ -417,6 +537,10 @@ INSTANTIATE_TEST_SUITE_P(, HubLook,
                          });
 
 TEST_P(HubLook, EveryScreenReadsWell) {
+  ManagementData::Season().NextTurn();
+  ManagementData::Season().NextTurn();
+  Do("wait 0.2");
+  EXPECT_TRUE(IsTextShown(fmt::format("{} (3/8)", Translate("Next Race"))));
   ExpectNoProblems("hub");
   for (const char* view : {"Account", "FastForward"}) {
     TheHub().ActivateUI(&EngineTest::Named(view));
