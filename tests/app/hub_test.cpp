@@ -10,12 +10,14 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/encrypted_store.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "framework/identity/user_identity.h"
 #include "framework/identity/user_identity_provider.h"
+#include "framework/settings/zp_settings.h"
 #include "game_test.h"
 #include "playtest/screen_reader.h"
 #include "screens/hub/notification_plan.h"
@@ -392,6 +394,22 @@ TEST_F(Hub, TheAccountPanelAndTheExitWorkByKeysAndController) {
   EXPECT_TRUE(Engine::IsQuitting());
 }
 
+TEST_F(Hub, SwitchingTheWaitOffEndsARunningWaitOncePerInstallation) {
+  SecureTimer& wait = ManagementData::Season().GetNextRaceTimer().GetTimer();
+  ASSERT_THAT(ZP::Settings::API::zpSettings::GetVariable("raceTimer", "race"),
+              testing::Not(testing::HasSubstr("race")));
+  wait.StartTimer(600);
+  EnterHub();
+  EXPECT_TRUE(wait.IsRunning()) << "done at the first visit already";
+
+  Slot<EncryptedStore>().Delete("_rtl");
+  EnterHub();
+  EXPECT_TRUE(wait.IsIdle());
+  wait.StartTimer(600);
+  EnterHub();
+  EXPECT_TRUE(wait.IsRunning());
+}
+
 /// Signs in without asking anyone, and can sign out again.
 class FakeIdentity : public ZP::UserIdentity::API::IUserIdentityProvider {
  public:
@@ -542,11 +560,15 @@ TEST_P(HubLook, EveryScreenReadsWell) {
   Do("wait 0.2");
   EXPECT_TRUE(IsTextShown(fmt::format("{} (3/8)", Translate("Next Race"))));
   ExpectNoProblems("hub");
+  // The fast-forward view is there only while the team waits for the race.
+  ManagementData::Season().GetNextRaceTimer().GetTimer().StartTimer(600);
   for (const char* view : {"Account", "FastForward"}) {
     TheHub().ActivateUI(&EngineTest::Named(view));
     Do("wait 0.5");
+    EXPECT_TRUE(EngineTest::Named(view).IsActive());
     ExpectNoProblems(view);
   }
+  ManagementData::Season().GetNextRaceTimer().GetTimer().Clear();
   TheHub().ActivateUI(nullptr);
   TheHub().ActivateMessageUI(Translate("WARNING"), Translate("Driver & Manager expires"), true);
   Do("wait 0.5");
