@@ -175,6 +175,8 @@ TEST_F(Hub, TheRaceButtonWarnsOnceThenChecksTheSeatsThenWaits) {
 
   drivers[1]->seat = seat;
   ManagementData::Season().GetNextRaceTimer().GetTimer().StartTimer(60);
+  Do("wait 0.1");
+  EXPECT_TRUE(IsTextShown(Translate("HURRY")));
   Do({"click #race", "wait 0.5"});
   EXPECT_TRUE(EngineTest::Named("FastForward").IsActive());
   Do("clock 61");
@@ -200,6 +202,7 @@ TEST_F(Hub, ACompletedSeasonShowsItsSummaryInsteadOfTheTiles) {
   EXPECT_TRUE(EngineTest::Named("SeasonSummary").IsActiveInHierarchy());
   EXPECT_FALSE(FindControl("#drivers"));
   EXPECT_TRUE(IsTextShown(Translate("Season Ended")));
+  EXPECT_TRUE(IsTextShown(Translate("NEXT SEASON")));
   Do({"click #race", "wait scene new-season"});
 }
 
@@ -300,8 +303,13 @@ TEST_F(Hub, ATileShowsANewResultBeforeACountdownAndAnAlertInOrange) {
   Do("wait 0.3");
   EXPECT_EQ(badge("research"), UIUtil::green);
   EXPECT_EQ(countdown("research"), "");
+  Do("events");
   Do({"click #research", "wait 0.3"});
   EXPECT_TRUE(EngineTest::Named("Research").IsActive());
+  const Json events = Do("events")["events"];
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_THAT(events[0]["name"].get<std::string>(), testing::EndsWith("ManagementView"));
+  EXPECT_EQ(events[0]["data"]["Section"], "Research");
 }
 
 TEST_F(Hub, ACancelledScreenMarksNothingForCaching) {
