@@ -1,6 +1,7 @@
 #include "screens/screens_components.h"
 
 #include "engine/scene/component_types.h"
+#include "screens/bindings/race_bindings.h"
 #include "screens/flow/main_menu.h"
 #include "screens/flow/ui_consent_manager.h"
 #include "screens/flow/ui_email_signin.h"
@@ -66,6 +67,8 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UIManagersManager>("UIManagersManager");
   types.Add<UISponsorRow>("UISponsorRow");
   types.Add<UISponsorsManager>("UISponsorsManager");
+  types.Add<UIBindQualiyRemaining>("UIBindQualiyRemaining");
+  types.Add<UIBindTrackName>("UIBindTrackName");
 }
 
 }  // namespace pitwall
