@@ -8,8 +8,10 @@
 #include "screens/hub/ui_next_race_tile.h"
 #include "screens/hub/ui_team_comms.h"
 #include "screens/management/ui_calendar_manager.h"
+#include "screens/management/ui_car_dev_manager.h"
 #include "screens/management/ui_driver_row.h"
 #include "screens/management/ui_drivers_manager.h"
+#include "screens/management/ui_facilities_staff_manager.h"
 #include "screens/management/ui_finance_manager.h"
 #include "screens/management/ui_manager_row.h"
 #include "screens/management/ui_managers_manager.h"
@@ -29,6 +31,11 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UITeamComms>("UITeamComms");
   types.Add<UIDriverRow>("UIDriverRow");
   types.Add<UIDriversManager>("UIDriversManager");
+  types.Add<UICarDevManager>("UICarDevManager");
+  types.Add<UIResearchRow>("UIResearchRow");
+  types.Add<UIResearchInfoTile>("UIResearchInfoTile");
+  types.Add<UIFacilitiesStaffManager>("UIFacilitiesStaffManager");
+  types.Add<UIFacilitiesRow>("UIFacilitiesRow");
   types.Add<UICalendarManager>("UICalendarManager");
   types.Add<UIRaceCalendarTile>("UIRaceCalendarTile");
   types.Add<UIFinanceManager>("UIFinanceManager");

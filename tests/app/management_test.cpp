@@ -47,7 +47,7 @@ TEST_F(ManagementTest, Looks) {
     Do({"click Close", "wait 1"});
     if (game->CanClick("Close")) Do({"click Close", "wait 1"});
   }
-  for (const char* screen : {"Finance", "Standings", "#calendar"}) {
+  for (const char* screen : {"Car Research", "Facilities & Staff", "Finance", "Standings", "#calendar"}) {
     Do({fmt::format("click {}", screen), "wait 2"});
     Shot(std::string(screen).substr(screen[0] == '#'));
     EXPECT_THAT(LayoutProblems(), testing::IsEmpty()) << screen;
