@@ -3,9 +3,11 @@
 #include "career/career.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "game_test.h"
 #include "support/career_test.h"
 #include "uikit/amounts.h"
+#include "uikit/career_hub.h"
 
 namespace pitwall {
 namespace {
@@ -233,29 +235,82 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   EXPECT_THAT(LayoutProblems(), IsEmpty());
 }
 
-TEST_F(ManagementTest, LooksRightInEveryView) {
-  OpenHub();
-  Shot("hub");
-  for (const char* screen : {"Drivers", "Managers", "Sponsors"}) {
-    Do({fmt::format("click {}", screen), "wait 1"});
-    Shot(screen);
-    EXPECT_THAT(LayoutProblems(), IsEmpty()) << screen;
-    if (game->CanClick("Scout")) Do("click Scout");
-    if (game->CanClick("Find sponsor")) Do("click Find sponsor");
-    Do("wait 3");
-    Shot(fmt::format("{}-scouting", screen));
-    EXPECT_THAT(LayoutProblems(), IsEmpty()) << screen;
-    // Closing the list of candidates goes back to the team's own.
-    Close();
-    if (game->CanClick("Close")) Close();
+/// Every seat and post taken by people with the longest names, and sums of nine digits.
+void FillTheCareer() {
+  constexpr int kNineDigits = 987654321;
+  const std::string longest = "Alejandro McAllister";
+  const std::span<DriverResource* const> candidates = ManagementData::Drivers().ScoutDrivers();
+  for (DriverResource* driver : ManagementData::Drivers().GetDrivers()) {
+    const int slot = driver->GetResourceID().back() - '1';
+    if (driver->seat < 0) driver->Assign(*candidates[slot]);
+    driver->seat = slot;
+    driver->name = longest;
+    driver->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 2);
   }
-  for (const char* screen : {"Car Research", "Facilities & Staff", "Finance", "Standings", "#calendar"}) {
-    Do({fmt::format("click {}", screen), "wait 2"});
-    Shot(std::string(screen).substr(screen[0] == '#'));
-    EXPECT_THAT(LayoutProblems(), IsEmpty()) << screen;
-    Close();
+  ManagementData::Drivers().Driver3.GetTrainingProgress().Purchase();
+  for (ManagerResource* manager : ManagementData::Managers().GetManagers()) manager->name = longest;
+  for (SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) {
+    sponsor->contracted = true;
+    sponsor->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 12);
+    sponsor->name = "McAllister Worldwide";
+    sponsor->bonusRaceObjective = 10;
+    sponsor->bonusSeasonObjective = 10;
+    sponsor->bonusRace = kNineDigits;
+    sponsor->bonusSeason = kNineDigits;
+  }
+  ManagementData::FacilitiesStaff().Facilities.SetUnitAmount(4);
+  ManagementData::FacilitiesStaff().Staff.SetUnitAmount(40);
+  CareerTest::Cash().SetUnitAmount(static_cast<float>(kNineDigits));
+  ManagementData::Finance().Book(kNineDigits, FinancialRecordType::PrizeMoney, 0);
+  ManagementData::Finance().Book(kNineDigits, FinancialRecordType::SponsorsFixed, 0);
+  ManagementData::Finance().Book(-kNineDigits, FinancialRecordType::Drivers, 0);
+  ManagementData::Finance().Book(-kNineDigits, FinancialRecordType::Research, 0);
+  CareerTest::FinishRace(1, 2);
+  ManagementData::CacheAll();
+}
+
+struct Look {
+  IVec2 size;
+  const char* language;
+};
+
+class ManagementLooks : public ManagementTest, public testing::WithParamInterface<Look> {};
+
+TEST_P(ManagementLooks, EveryViewFitsEmptyAndFull) {
+  options.app.size = GetParam().size;
+  options.app.language = GetParam().language;
+  for (const bool full : {false, true}) {
+    OpenHub();
+    if (full) {
+      FillTheCareer();
+      OpenHub();
+    }
+    const std::string look =
+        fmt::format("{}x{}-{}-{}", GetParam().size.x, GetParam().size.y, GetParam().language, full ? "full" : "empty");
+    Shot(look + "-hub");
+    for (const char* view :
+         {"Drivers", "Managers", "Sponsors", "Research", "Facilities", "Finance", "Standings", "Calendar"}) {
+      SCOPED_TRACE(view);
+      Find<CareerHub>()->ActivateUI(FindObject("hub")->Parent()->FindChild(view));
+      Do("wait 2");
+      Shot(fmt::format("{}-{}", look, view));
+      EXPECT_THAT(LayoutProblems(), IsEmpty());
+      for (const char* opens : {"#scout", "#find", "#renew", "#newProjects", "#more"}) {
+        if (!game->CanClick(opens)) continue;
+        Do({fmt::format("click {}", opens), "wait 3"});
+        Shot(fmt::format("{}-{}-{}", look, view, opens + 1));
+        EXPECT_THAT(LayoutProblems(), IsEmpty()) << opens;
+        break;
+      }
+      Find<CareerHub>()->ActivateUI(nullptr);
+      Do("wait 0.5");
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, ManagementLooks,
+                         testing::Values(Look{{1280, 720}, "en"}, Look{{1024, 768}, "en"}, Look{{2400, 1080}, "en"},
+                                         Look{{1280, 720}, "de"}, Look{{1024, 768}, "de"}, Look{{2400, 1080}, "de"}));
 
 }  // namespace
 }  // namespace pitwall
