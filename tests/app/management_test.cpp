@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game_test.h"
+#include "playtest/team_manager.h"
 #include "support/career_test.h"
 #include "uikit/amounts.h"
 #include "uikit/career_hub.h"
@@ -233,6 +234,36 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   OpenHub();
   EXPECT_THAT(ShownTexts(), Contains(HasSubstr("constructors championship")));
   EXPECT_THAT(LayoutProblems(), IsEmpty());
+}
+
+TEST_F(ManagementTest, ASensiblePlayerKeepsTheTeamGoing) {
+  OpenHub();
+  const float topSpeed = ManagementData::CarDev().TopSpeed.GetUnitAmount();
+  const float rated = [] {
+    float sum = 0;
+    for (const PerformanceResource* attribute : ManagementData::CarDev().GetAttributes())
+      sum += attribute->GetUnitAmount();
+    return sum;
+  }();
+  // The season's eight races: the first project, bought before the first, takes six of them.
+  for (int race = 0; race < 8; ++race) {
+    SCOPED_TRACE(race);
+    const Result<> managed = ManageTheTeam(*game);
+    ASSERT_TRUE(managed) << managed.error().message;
+    for (const SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) EXPECT_TRUE(sponsor->contracted);
+    EXPECT_NE(Drivers().GetDriverBySeat(1), nullptr);
+    EXPECT_TRUE(Drivers().GetDriverBySeat(0)->GetTrainingProgress().IsRunning());
+    CareerTest::FinishRace(5, 7);
+    ManagementData::CacheAll();
+    OpenHub();
+  }
+  float now = 0;
+  for (const PerformanceResource* attribute : ManagementData::CarDev().GetAttributes())
+    now += attribute->GetUnitAmount();
+  EXPECT_GT(now, rated);
+  EXPECT_GE(ManagementData::CarDev().TopSpeed.GetUnitAmount(), topSpeed - 1);
+  EXPECT_GT(CareerTest::Cash().GetUnitAmount(), 0);
+  EXPECT_EQ(CareerTest::Tokens().GetUnitAmount(), CurrenciesData::START_TOKENS);
 }
 
 /// Every seat and post taken by people with the longest names, and sums of nine digits.
