@@ -19,6 +19,7 @@
 #include "screens/management/ui_sponsor_row.h"
 #include "screens/management/ui_sponsors_manager.h"
 #include "screens/management/ui_standings_tables_manager.h"
+#include "screens/management/video_cams.h"
 
 namespace pitwall {
 
@@ -31,6 +32,9 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UITeamComms>("UITeamComms");
   types.Add<UIDriverRow>("UIDriverRow");
   types.Add<UIDriversManager>("UIDriversManager");
+  types.Add<VideoCamsManager>("VideoCamsManager");
+  types.Add<VideoCamNonVid>("VideoCamNonVid");
+  types.Add<UIVideoCamSourcePicker>("UIVideoCamSourcePicker");
   types.Add<UICarDevManager>("UICarDevManager");
   types.Add<UIResearchRow>("UIResearchRow");
   types.Add<UIResearchInfoTile>("UIResearchInfoTile");

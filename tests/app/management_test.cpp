@@ -2,6 +2,7 @@
 
 #include "career/career.h"
 #include "engine/assets/resources.h"
+#include "engine/render/video_player.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game_test.h"
@@ -234,6 +235,45 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   OpenHub();
   EXPECT_THAT(ShownTexts(), Contains(HasSubstr("constructors championship")));
   EXPECT_THAT(LayoutProblems(), IsEmpty());
+}
+
+TEST_F(ManagementTest, TheGarageCameraFollowsTheResearch) {
+  OpenHub();
+  Do({"click Car Research", "wait 1"});
+  const auto shown = [] {
+    for (const char* camera : {"idle", "design", "work", "test"}) {
+      if (const Object* player = FindObject(camera); player && player->Get<VideoPlayer>()->IsPlaying()) return camera;
+    }
+    return "none";
+  };
+  EXPECT_STREQ(shown(), "idle");
+  EXPECT_TRUE(Shows("GARAGE"));
+  const auto* picture = FindObject("idle")->Get<Image>();
+  const std::vector<Picture::Pixel> frame(picture->texture->Source().Pixels().begin(),
+                                          picture->texture->Source().Pixels().end());
+  Do("wait 0.5");
+  EXPECT_FALSE(std::ranges::equal(frame, picture->texture->Source().Pixels()));
+
+  // The longest project: designed in its first race, built, and tested in the wind tunnel in its last.
+  Do({"click Research projects", "wait 0.5", "click Buy @1", "wait 1"});
+  CarResearchProject& project = ManagementData::CarDev().CurrentResearch5;
+  ASSERT_TRUE(project.IsRunning());
+  ASSERT_GE(project.ProjectInfo.devTurns, 3);
+  EXPECT_STREQ(shown(), "design");
+  Close();
+  // The hub is loaded again after each race.
+  CareerTest::FinishRace();
+  ManagementData::CacheAll();
+  OpenHub();
+  Do({"click Car Research", "wait 1"});
+  EXPECT_STREQ(shown(), "work");
+  while (ManagementData::CarDev().CurrentResearch5.GetTimer().GetRemainingTurns() > 1) CareerTest::FinishRace();
+  ManagementData::CacheAll();
+  OpenHub();
+  Do({"click Car Research", "wait 1"});
+  EXPECT_STREQ(shown(), "test");
+  EXPECT_TRUE(Shows("WIND TUNNEL"));
+  Shot("wind-tunnel");
 }
 
 TEST_F(ManagementTest, ASensiblePlayerKeepsTheTeamGoing) {
