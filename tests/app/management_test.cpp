@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "game_test.h"
 #include "playtest/team_manager.h"
+#include "screens/management/ui_standings_tables_manager.h"
 #include "support/career_test.h"
 #include "uikit/amounts.h"
 #include "uikit/career_hub.h"
@@ -226,8 +227,14 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   const DriverInfo& winner = *ManagementData::Season().GetSortedDriverInfo().front();
   EXPECT_TRUE(Shows(winner.name));
   EXPECT_TRUE(Shows("25"));
-  Do({"click Constructors @1", "wait 2"});
+  // A tab chosen while the other one still fills shows its own rows alone.
+  Do({"click Drivers @2", "wait 0.1", "click Constructors @1", "wait 2"});
   EXPECT_TRUE(Shows(ManagementData::Player().teamName));
+  const Object& seasonTable = FindAll<UIStandingsTablesManager>().front()->GetObject();
+  EXPECT_EQ(seasonTable.GetAllInChildren<UIStandingsRow>().size(),
+            ManagementData::Season().GetSortedTeamInfo(false).size());
+  Do({"click Drivers @1", "wait 0.1", "click Constructors @1", "wait 0.1", "click Drivers @1", "wait 2"});
+  EXPECT_EQ(seasonTable.GetAllInChildren<UIStandingsRow>().size(), ManagementData::Season().GetAllDriverInfo().size());
   Close();
 
   while (!ManagementData::Season().IsSeasonCompleted()) CareerTest::FinishRace(1, 2);
