@@ -21,8 +21,10 @@
 #include "screens/hub/ui_reset_game_manager.h"
 #include "screens/hub/ui_team_comms.h"
 #include "screens/management/ui_calendar_manager.h"
+#include "screens/management/ui_car_dev_manager.h"
 #include "screens/management/ui_driver_row.h"
 #include "screens/management/ui_drivers_manager.h"
+#include "screens/management/ui_facilities_staff_manager.h"
 #include "screens/management/ui_finance_manager.h"
 #include "screens/management/ui_manager_row.h"
 #include "screens/management/ui_managers_manager.h"
@@ -30,6 +32,7 @@
 #include "screens/management/ui_sponsor_row.h"
 #include "screens/management/ui_sponsors_manager.h"
 #include "screens/management/ui_standings_tables_manager.h"
+#include "screens/management/video_cams.h"
 
 namespace pitwall {
 
@@ -57,6 +60,14 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<TranslateRateBox>("TranslateRateBox");
   types.Add<UIDriverRow>("UIDriverRow");
   types.Add<UIDriversManager>("UIDriversManager");
+  types.Add<VideoCamsManager>("VideoCamsManager");
+  types.Add<VideoCamNonVid>("VideoCamNonVid");
+  types.Add<UIVideoCamSourcePicker>("UIVideoCamSourcePicker");
+  types.Add<UICarDevManager>("UICarDevManager");
+  types.Add<UIResearchRow>("UIResearchRow");
+  types.Add<UIResearchInfoTile>("UIResearchInfoTile");
+  types.Add<UIFacilitiesStaffManager>("UIFacilitiesStaffManager");
+  types.Add<UIFacilitiesRow>("UIFacilitiesRow");
   types.Add<UICalendarManager>("UICalendarManager");
   types.Add<UIRaceCalendarTile>("UIRaceCalendarTile");
   types.Add<UIFinanceManager>("UIFinanceManager");

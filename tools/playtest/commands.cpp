@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "career/career.h"
+#include "engine/assets/video.h"
 #include "engine/core/enum_names.h"
 #include "engine/net/web.h"
 #include "playtest/play.h"
@@ -121,6 +122,31 @@ Answer SaveScreenshot(Playtest& game, std::string_view file) {
   return Done(picture->SavePng(file));
 }
 
+/// `record FILE SECONDS FPS`: that many seconds of the game as an MP4 video; the first frame is drawn at once.
+Answer Record(Playtest& game, std::string_view rest) {
+  constexpr int kBitsPerSecond = 400000;
+  constexpr int kMostFramesPerSecond = 60;
+  const std::string file(TakeWord(rest));
+  const Result<float> seconds = ParseSeconds(TakeWord(rest));
+  PITWALL_TRY(seconds);
+  const std::optional<int> fps = ParseNumber<int>(rest);
+  if (!fps || *fps < 1 || *fps > kMostFramesPerSecond) return Fail("\"{}\" is no number of frames per second", rest);
+  Result<Picture> frame = game.Screenshot();
+  PITWALL_TRY(frame);
+  Result<std::unique_ptr<VideoWriter>> video = VideoWriter::Create(file, frame->Size(), *fps, kBitsPerSecond);
+  PITWALL_TRY(video);
+  const int frames = RoundToInt(*seconds * static_cast<float>(*fps));
+  for (int i = 0; i < frames; ++i) {
+    if (i > 0) {
+      game.Wait(1.0f / static_cast<float>(*fps));
+      frame = game.Screenshot();
+      PITWALL_TRY(frame);
+    }
+    PITWALL_TRY((*video)->Add(*frame));
+  }
+  return Done((*video)->Finish());
+}
+
 Answer Kill(Playtest&, std::string_view) {
   std::raise(SIGKILL);
   return Done();
@@ -139,6 +165,7 @@ constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> k
     {"pad", Tap<PadButton>},
     {"play", Play},
     {"race", ReportRace},
+    {"record", Record},
     {"screenshot", SaveScreenshot},
     {"type", Type},
     {"ui", ReportUi},

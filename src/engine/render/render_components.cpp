@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/rainfall.h"
 #include "engine/render/rolling_wheel.h"
+#include "engine/render/video_player.h"
 #include "engine/scene/component_types.h"
 
 namespace pitwall {
@@ -19,6 +20,7 @@ void AddRenderComponents(ComponentTypes& types) {
   types.AddObject<ParticleSystem>("Particles");
   types.AddObject<Rainfall>("Rainfall");
   types.AddObject<RollingWheel>("Wheel");
+  types.Add<VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace pitwall

@@ -23,8 +23,11 @@ void OpenOffer(UIMultiValueOptions& salary, UIMultiValueOptions& period, float i
   for (int i = 0; i < std::ssize(period.txts) && i < std::ssize(period.values); ++i) {
     period.txts[i]->SetText(RemainingRacesText(period.values[i]));
   }
-  salary.SetSelected(1);
-  period.SetSelected(1);
+  // Also for a picker that has not started yet, which would select its start option then.
+  constexpr int kMiddle = 1;
+  salary.selectStart = period.selectStart = kMiddle;
+  salary.SetSelected(kMiddle);
+  period.SetSelected(kMiddle);
 }
 
 int RollOffer() { return Random::Game().Range(0, 100); }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/result.h"
+
+namespace pitwall {
+
+class Playtest;
+
+/// What a careful player does on the idle hub between two races, by clicking through the management views: fill the
+/// open sponsor slots, race seats and posts, renew contracts that end soon, take in finished research and start the
+/// next project, and keep the race drivers in training. It spends only cash that the team can spare, and never
+/// tokens or the store. Ends on the idle hub.
+Result<> ManageTheTeam(Playtest& game);
+
+}  // namespace pitwall
