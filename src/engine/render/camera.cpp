@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/device/device.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 
@@ -66,7 +67,10 @@ View Camera::ViewFor(IVec2 targetSize, const Atmosphere& atmosphere) const {
   const Vec2 size = targetSize;
   const Rect pixels =
       Rect::At(Vec2(viewport.x, viewport.y) * size, glm::max(Vec2(viewport.z, viewport.w) * size, 1.0f));
-  const Mat4 pose = glm::translate(Mat4(1), GetObject().Position()) * glm::mat4_cast(GetObject().Rotation());
+  // A camera that draws to the screen sees from the eye that is being drawn, if any.
+  const float eye = targetTexture || orthographic ? 0 : Slot<XR>().EyeOffset();
+  const Mat4 pose = glm::translate(Mat4(1), GetObject().Position() + GetObject().Right() * eye) *
+                    glm::mat4_cast(GetObject().Rotation());
   Atmosphere seen = atmosphere;
   if (!fog) seen.fogLimit = 0;
   return {pose, Projection(pixels.Size().x / pixels.Size().y), pixels, seen};
@@ -98,6 +102,10 @@ Mat4 Camera::Projection(float viewportAspect) const {
                        : glm::perspectiveLH_NO(glm::radians(fieldOfView), ratio, nearClip, farClip));
 }
 
-View Camera::CurrentView() const { return ViewFor(targetTexture ? targetTexture->Size() : Slot<Device>().screenSize); }
+View Camera::CurrentView() const {
+  if (targetTexture) return ViewFor(targetTexture->Size());
+  const IVec2 screen = Slot<Device>().screenSize;
+  return ViewFor(Slot<XR>().IsStereo() ? XR::EyeSize(screen) : screen);
+}
 
 }  // namespace pitwall

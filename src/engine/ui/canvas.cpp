@@ -2,6 +2,7 @@
 
 #include "engine/core/stable_sort.h"
 #include "engine/device/device.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -51,12 +52,23 @@ void Canvas::DrawScreen(const gpu::Target& target) {
   for (Canvas* canvas : OnScreen()) canvas->Draw(target);
 }
 
+IVec2 Canvas::ScreenPixels() {
+  const IVec2 screen = Slot<Device>().screenSize;
+  return Slot<XR>().IsStereo() ? XR::EyeSize(screen) : screen;
+}
+
+Vec2 Canvas::ScreenPixel(Vec2 windowPixel) {
+  if (!Slot<XR>().IsStereo()) return windowPixel;
+  const float eyeWidth = static_cast<float>(ScreenPixels().x);
+  return {windowPixel.x >= eyeWidth ? windowPixel.x - eyeWidth : windowPixel.x, windowPixel.y};
+}
+
 float Canvas::ScreenPixelsPerUnit() {
-  const Vec2 scale = Vec2(glm::max(Slot<Device>().screenSize, 1)) / kDesignSize;
+  const Vec2 scale = Vec2(glm::max(ScreenPixels(), 1)) / kDesignSize;
   return std::min(scale.x, scale.y);
 }
 
-Vec2 Canvas::SizeInUnits() const { return Vec2(Slot<Device>().screenSize) / ScreenPixelsPerUnit(); }
+Vec2 Canvas::SizeInUnits() const { return Vec2(ScreenPixels()) / ScreenPixelsPerUnit(); }
 
 void Canvas::Refresh() { Layout::Run(*this, SizeInUnits(), _widgets); }
 

@@ -24,6 +24,10 @@ class Canvas : public Widget {
   static void DrawScreen(const gpu::Target& target);
   /// The size of one unit on the screen.
   static float ScreenPixelsPerUnit();
+  /// The pixels that the interface has: the window's, or one eye's while a headset shows both eyes.
+  static IVec2 ScreenPixels();
+  /// Where a point of the window lies on the interface's pixels: in a headset, both eyes see the same.
+  static Vec2 ScreenPixel(Vec2 windowPixel);
 
   /// Brings the layout up to date. That happens on demand, so a run that never draws or points pays nothing for it.
   void Refresh();
