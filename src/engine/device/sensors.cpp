@@ -20,6 +20,11 @@ void Sensors::EmulateGyroscope() {
   attitude = AttitudeForView(Vec3(_view, 0));
 }
 
+void Sensors::SetEmulatedView(Vec2 degrees) {
+  _view = degrees;
+  if (_emulated) attitude = AttitudeForView(Vec3(_view, 0));
+}
+
 void Sensors::Follow(const Input& input) {
   const Pointer& pointer = input.GetPointer();
   if (!_emulated || !pointer.button.held || pointer.button.pressed) return;

@@ -35,6 +35,8 @@ class Sensors {
   /// Makes the gyroscope one that the pointer turns; `Device::hasGyroscope` follows.
   void EmulateGyroscope();
   bool IsEmulated() const { return _emulated; }
+  /// Turns the emulated gyroscope to a view of this pitch and yaw, in degrees.
+  void SetEmulatedView(Vec2 degrees);
   /// Once a frame, after the input: the emulated gyroscope follows a drag.
   void Follow(const Input& input);
 

@@ -68,12 +68,13 @@ View Camera::ViewFor(IVec2 targetSize, const Atmosphere& atmosphere) const {
   const Rect pixels =
       Rect::At(Vec2(viewport.x, viewport.y) * size, glm::max(Vec2(viewport.z, viewport.w) * size, 1.0f));
   // A camera that draws to the screen sees from the eye that is being drawn, if any.
-  const float eye = targetTexture || orthographic ? 0 : Slot<XR>().EyeOffset();
+  const bool stereo = !targetTexture && !orthographic && Slot<XR>().IsStereo();
+  const float eye = stereo ? Slot<XR>().EyeOffset() : 0;
   const Mat4 pose = glm::translate(Mat4(1), GetObject().Position() + GetObject().Right() * eye) *
                     glm::mat4_cast(GetObject().Rotation());
   Atmosphere seen = atmosphere;
   if (!fog) seen.fogLimit = 0;
-  return {pose, Projection(pixels.Size().x / pixels.Size().y), pixels, seen};
+  return {pose, Projection(pixels.Size().x / pixels.Size().y, stereo), pixels, seen};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
@@ -93,11 +94,13 @@ std::optional<Vec2> Camera::WorldToScreenPoint(Vec3 point) const {
   return view.viewport.Centre() + Vec2(clip) / clip.w * view.viewport.Size() / Vec2(2, -2);
 }
 
-Mat4 Camera::Projection(float viewportAspect) const {
+Mat4 Camera::Projection(float viewportAspect, bool forEye) const {
   if (customProjection) return *customProjection;
+  // An eye looks straight through its lens: a shifted picture would pull the eyes apart.
+  const Vec2 shift = forEye ? Vec2(0) : lensShift;
   const float ratio = aspect.value_or(viewportAspect);
   const Vec2 half = Vec2(ratio, 1) * orthographicSize;
-  return glm::translate(Mat4(1), Vec3(lensShift * 2.0f, 0)) *
+  return glm::translate(Mat4(1), Vec3(shift * 2.0f, 0)) *
          (orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                        : glm::perspectiveLH_NO(glm::radians(fieldOfView), ratio, nearClip, farClip));
 }

@@ -25,6 +25,9 @@ class XR {
 
   /// Metres between the eyes.
   float eyeDistance = 0.062f;
+  /// How far the interface is drawn from the middle of each eye, in pixels, so that it stays in one place in the
+  /// world while the head turns.
+  Vec2 interfaceShift{0};
 
   bool IsCarried(std::string_view device) const;
   /// Takes effect at the start of the next frame; a device that is not carried never loads.

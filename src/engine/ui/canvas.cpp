@@ -33,6 +33,7 @@ void PaintFocusRing(Painter& painter, const Control& control) {
 void Canvas::Describe(TypeInfo& type) {
   Widget::Describe(type);
   type.Field("order", &Canvas::order);
+  type.Field("fixedToView", &Canvas::fixedToView);
 }
 
 Result<> Canvas::Validate() const {
@@ -58,9 +59,15 @@ IVec2 Canvas::ScreenPixels() {
 }
 
 Vec2 Canvas::ScreenPixel(Vec2 windowPixel) {
-  if (!Slot<XR>().IsStereo()) return windowPixel;
+  const XR& xr = Slot<XR>();
+  if (!xr.IsStereo()) return windowPixel;
   const float eyeWidth = static_cast<float>(ScreenPixels().x);
-  return {windowPixel.x >= eyeWidth ? windowPixel.x - eyeWidth : windowPixel.x, windowPixel.y};
+  return Vec2{windowPixel.x >= eyeWidth ? windowPixel.x - eyeWidth : windowPixel.x, windowPixel.y} - xr.interfaceShift;
+}
+
+Vec2 Canvas::DrawingShift() {
+  const XR& xr = Slot<XR>();
+  return xr.IsStereo() ? xr.interfaceShift : Vec2(0);
 }
 
 float Canvas::ScreenPixelsPerUnit() {
@@ -83,7 +90,7 @@ void Canvas::Draw(const gpu::Target& target) {
   Refresh();
   Painter& painter = Slot<Painter>();
   const EventSystem& events = Slot<EventSystem>();
-  painter.Draw(target, static_cast<float>(target.Size().y) / Size().y, [&] {
+  painter.Draw(target, static_cast<float>(target.Size().y) / Size().y, fixedToView ? Vec2(0) : DrawingShift(), [&] {
     for (const Widget* widget : _widgets) {
       const Placement& placement = widget->Placed();
       if (!widget->IsEnabled() || placement.opacity <= 0 || placement.Visible().IsEmpty()) continue;

@@ -1,8 +1,13 @@
 #include "vr_input/vr/universal_vr_viewer.h"
 
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/canvas.h"
 #include "framework/boot/zp_api.h"
 #include "vr_input/input/gaze_crosshair.h"
+#include "vr_input/vr/head_tracking.h"
 #include "vr_input/vr/vr_system.h"
 
 namespace pitwall::Zephron {
@@ -27,6 +32,30 @@ void UniversalVRViewer::OnCreate() {
 
 void UniversalVRViewer::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  Slot<XR>().interfaceShift = Vec2(0);
+}
+
+Vec2 UniversalVRViewer::InterfaceShift() const {
+  // The interface hangs where the head looked when tracking began: ahead of the tracked camera's parent.
+  const auto* gyro = GetObject().Get<GyroCamera>();
+  const auto* tracking = GetObject().Get<NoGyroHeadTracking>();
+  const Camera* camera = GetObject().Get<Camera>();
+  const Object* parent = GetObject().Parent();
+  if (!camera || !((gyro && gyro->IsLive()) || (tracking && tracking->IsLive()))) return Vec2(0);
+  const Quat reference = parent ? parent->Rotation() : kNoRotation;
+  const Vec3 turned = ToEuler(glm::inverse(reference) * GetObject().Rotation());
+  const float pitch = DeltaAngle(0, turned.x);
+  const float yaw = DeltaAngle(0, turned.y);
+  constexpr float kFarthest = 75;
+  if (std::abs(pitch) > kFarthest || std::abs(yaw) > kFarthest) return Vec2(1e6f);
+  const float focal =
+      static_cast<float>(Canvas::ScreenPixels().y) * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+  return -Vec2(std::tan(glm::radians(yaw)), std::tan(glm::radians(pitch))) * focal;
+}
+
+void UniversalVRViewer::LateUpdate() {
+  XR& xr = Slot<XR>();
+  xr.interfaceShift = xr.IsStereo() ? InterfaceShift() : Vec2(0);
 }
 
 bool UniversalVRViewer::EscapePressed() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "framework/boot/upper_services.h"
@@ -35,7 +36,10 @@ class UniversalVRViewer : public Component, public VRViewer {
   void OnCreate() override;
   void OnDestroy() override;
   void Update() override;
+  void LateUpdate() override;
   Routine StartUp();
+  /// Where the interface stands from the middle of the view, as the head has turned, in pixels.
+  Vec2 InterfaceShift() const;
 
   bool _vrEnabled = false;
   bool _started = false;
