@@ -54,6 +54,7 @@ void ControlInput::InitInputMapper() {
     LogWarning("[zephron] No manager of the input mapper found: input through the mapper is disabled");
     return;
   }
+  _manager = manager;
   _player = manager->GetPlayer(0);
   if (!_player) {
     LogError("[zephron] Player 0 of the input mapper is not available: input through the mapper is disabled");
@@ -69,6 +70,8 @@ void ControlInput::InitInputMapper() {
 void ControlInput::CreateOverRideInputSupplier() {
   if (_bp && _bp->vr == VRRuntime::Daydream) _overideInput = std::make_unique<DaydreamInputSupplier>();
 }
+
+InputMapping::Player* ControlInput::Player() const { return _manager ? _player : nullptr; }
 
 void ControlInput::OnUpdateFallbackInput() {
   if (_blockCustom || !_controller) return;
@@ -88,7 +91,8 @@ float ControlInput::GetAxis(std::string_view axis) {
     if (const float value = _overideInput->GetAxis(axis); value != 0) return value;
     if (_overideInput->IsExclusive()) return 0;
   }
-  return _inputMapperOn ? _player->GetAxis(axis) : _engineInput.GetAxis(Slot<Input>(), axis);
+  InputMapping::Player* player = Player();
+  return player ? player->GetAxis(axis) : _engineInput.GetAxis(Slot<Input>(), axis);
 }
 
 bool ControlInput::GetButton(std::string_view button) { return Button(button, Query::Held); }
@@ -115,13 +119,17 @@ bool ControlInput::Button(std::string_view button, Query query) {
     if (query == Query::Down && _backVRstate == 1) return true;
     if (query == Query::Up && _backVRstate == -1) return true;
   }
-  if (!_inputMapperOn) return pick(_engineInput.GetButton(Slot<Input>(), button));
-  return query == Query::Held   ? _player->GetButton(button)
-         : query == Query::Down ? _player->GetButtonDown(button)
-                                : _player->GetButtonUp(button);
+  InputMapping::Player* player = Player();
+  if (!player) return pick(_engineInput.GetButton(Slot<Input>(), button));
+  return query == Query::Held   ? player->GetButton(button)
+         : query == Query::Down ? player->GetButtonDown(button)
+                                : player->GetButtonUp(button);
 }
 
-bool ControlInput::WasControllerUsed() { return _inputMapperOn && _player->GetLastActiveController() != nullptr; }
+bool ControlInput::WasControllerUsed() {
+  const InputMapping::Player* player = Player();
+  return player && player->GetLastActiveController() != nullptr;
+}
 
 void ControlInput::LateUpdate() {
   VRSystem* vr = VR();

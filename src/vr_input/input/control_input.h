@@ -16,6 +16,7 @@ struct BuildProfile;
 }  // namespace pitwall::Zephron
 namespace pitwall::InputMapping {
 class CustomController;
+class InputManager;
 class Player;
 }  // namespace pitwall::InputMapping
 
@@ -107,6 +108,10 @@ class ControlInput : public Component, public InputService, public UniversalInpu
 
   Zephron::Settings* _settings = nullptr;
   const BuildProfile* _bp = nullptr;
+  /// The mapper's player, while the mapper lives.
+  InputMapping::Player* Player() const;
+
+  Ref<Component> _manager;
   InputMapping::Player* _player = nullptr;
   InputMapping::CustomController* _controller = nullptr;
   bool _inputMapperOn = false;

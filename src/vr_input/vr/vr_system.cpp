@@ -253,8 +253,10 @@ void VRSystem::EnsureViewer() {
   }
   Result<Object*> reticle = Instantiate(kReticle, &camera->GetObject());
   if (!reticle) LogError("The gaze reticle {} cannot be made: {}", kReticle, reticle.error().message);
-  auto& viewer = camera->GetObject().Add<UniversalVRViewer>();
-  if (reticle) viewer.defaultReticle = (*reticle)->Get<GazeCrosshair>();
+  // The viewer hides its reticle as it is created: that is now.
+  auto* crosshair = reticle ? (*reticle)->Get<GazeCrosshair>() : nullptr;
+  if (crosshair) crosshair->EnableCrosshair(false);
+  camera->GetObject().Add<UniversalVRViewer>().defaultReticle = crosshair;
 }
 
 void VRSystem::SystemInit(Ref<Object> settingsObject) {
