@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/resources.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
@@ -40,6 +41,11 @@ void DUVOController::Describe(TypeInfo& type) {
 }
 
 void DUVOController::Init() {
+  // The build may name the headset to start with.
+  const BuildProfile* profile = ZpApi::IsInitDone() ? &ZpApi::Settings()->Profile() : nullptr;
+  if (const std::optional<Device> named = profile ? ParseEnum<Device>(profile->defaultVRDevice) : std::nullopt) {
+    deviceConfig = DUVODevice::GetConfig(*named);
+  }
   ShareConfig(deviceConfig);
   DUVOGUI::controller = this;
   Object& self = GetObject();
@@ -48,7 +54,6 @@ void DUVOController::Init() {
     created.SetPosition(self.Position());
     head = &created;
   }
-  const BuildProfile* profile = ZpApi::IsInitDone() ? &ZpApi::Settings()->Profile() : nullptr;
   if (Slot<pitwall::Device>().hasGyroscope) {
     if (!head->Get<GyroCamera>()) head->Add<GyroCamera>();
   } else if (profile && profile->useAccelerometerNoGyro) {
