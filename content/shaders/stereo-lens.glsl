@@ -17,6 +17,6 @@ float Sample(vec2 at, int channel) {
 
 void main() {
   vec2 outward = uv - _Center.xy;
-  float fringe = _AberrationOffset.x * 0.01;
+  float fringe = _AberrationOffset.x * 0.005;
   pixel = vec4(Sample(uv + outward * fringe, 0), Sample(uv, 1), Sample(uv - outward * fringe, 2), 1.0);
 }

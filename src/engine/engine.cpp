@@ -123,7 +123,10 @@ void Engine::Draw(const gpu::Target& screen) {
     Canvas::DrawScreen(target);
   };
   XR& xr = Slot<XR>();
-  xr.IsStereo() ? xr.DrawStereo(screen, draw) : draw(screen);
+  if (xr.IsStereo()) return xr.DrawStereo(screen, draw);
+  // A headset that the game draws by itself shows the interface in its eyes.
+  if (xr.ShowsInterfaceToEyes()) return Slot<Renderer>().Draw(screen);
+  draw(screen);
 }
 
 void Engine::SetPaused(bool paused) {

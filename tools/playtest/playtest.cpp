@@ -99,7 +99,7 @@ Result<> Playtest::Hold(Control& control, float seconds) {
 Result<> Playtest::Gaze(std::string_view target, float seconds) {
   const Result<Control*> control = FindControl(target);
   PITWALL_TRY(control);
-  if (Slot<XR>().IsStereo() && Slot<Sensors>().IsEmulated()) return TurnHeadTo(**control, seconds);
+  if (Slot<XR>().ShowsInterfaceToEyes() && Slot<Sensors>().IsEmulated()) return TurnHeadTo(**control, seconds);
   const Result<Vec2> point = AimAt(**control);
   PITWALL_TRY(point);
   Send(PointerEvent{*point, false});

@@ -68,7 +68,7 @@ View Camera::ViewFor(IVec2 targetSize, const Atmosphere& atmosphere) const {
   const Rect pixels =
       Rect::At(Vec2(viewport.x, viewport.y) * size, glm::max(Vec2(viewport.z, viewport.w) * size, 1.0f));
   // A camera that draws to the screen sees from the eye that is being drawn, if any.
-  const bool stereo = !targetTexture && !orthographic && Slot<XR>().IsStereo();
+  const bool stereo = !targetTexture && !orthographic && Slot<XR>().ShowsInterfaceToEyes();
   const float eye = stereo ? Slot<XR>().EyeOffset() : 0;
   const Mat4 pose = glm::translate(Mat4(1), GetObject().Position() + GetObject().Right() * eye) *
                     glm::mat4_cast(GetObject().Rotation());
@@ -107,8 +107,7 @@ Mat4 Camera::Projection(float viewportAspect, bool forEye) const {
 
 View Camera::CurrentView() const {
   if (targetTexture) return ViewFor(targetTexture->Size());
-  const IVec2 screen = Slot<Device>().screenSize;
-  return ViewFor(Slot<XR>().IsStereo() ? XR::EyeSize(screen) : screen);
+  return ViewFor(Slot<XR>().ViewPixels(Slot<Device>().screenSize));
 }
 
 }  // namespace pitwall

@@ -10,6 +10,11 @@ namespace pitwall {
 
 bool XR::IsCarried(std::string_view device) const { return device == kNone || device == kSplit; }
 
+IVec2 XR::ViewPixels(IVec2 screenSize) const {
+  if (IsStereo()) return EyeSize(screenSize);
+  return interfaceSize.x > 0 ? interfaceSize : screenSize;
+}
+
 void XR::LoadDeviceByName(std::string_view device) { _pending = device; }
 
 void XR::BeginFrame() {

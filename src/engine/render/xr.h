@@ -28,6 +28,9 @@ class XR {
   /// How far the interface is drawn from the middle of each eye, in pixels, so that it stays in one place in the
   /// world while the head turns.
   Vec2 interfaceShift{0};
+  /// One eye's pixels while the game draws a headset's eyes by itself, without a device: the interface lays out for
+  /// them and is drawn by whoever draws the eyes. Zero otherwise.
+  IVec2 interfaceSize{0};
 
   bool IsCarried(std::string_view device) const;
   /// Takes effect at the start of the next frame; a device that is not carried never loads.
@@ -37,6 +40,10 @@ class XR {
   bool IsEnabled() const { return _enabled; }
   void SetEnabled(bool enabled) { _enabled = enabled && _loaded != kNone; }
   bool IsStereo() const { return _enabled && _loaded == kSplit; }
+  /// Whether the interface is shown to each eye, by the device or by the game.
+  bool ShowsInterfaceToEyes() const { return IsStereo() || interfaceSize.x > 0; }
+  /// The pixels that the interface and the screen's cameras have: the window's, or one eye's.
+  IVec2 ViewPixels(IVec2 screenSize) const;
 
   /// Once a frame, before the rest.
   void BeginFrame();

@@ -53,21 +53,18 @@ void Canvas::DrawScreen(const gpu::Target& target) {
   for (Canvas* canvas : OnScreen()) canvas->Draw(target);
 }
 
-IVec2 Canvas::ScreenPixels() {
-  const IVec2 screen = Slot<Device>().screenSize;
-  return Slot<XR>().IsStereo() ? XR::EyeSize(screen) : screen;
-}
+IVec2 Canvas::ScreenPixels() { return Slot<XR>().ViewPixels(Slot<Device>().screenSize); }
 
 Vec2 Canvas::ScreenPixel(Vec2 windowPixel) {
   const XR& xr = Slot<XR>();
-  if (!xr.IsStereo()) return windowPixel;
+  if (!xr.ShowsInterfaceToEyes()) return windowPixel;
   const float eyeWidth = static_cast<float>(ScreenPixels().x);
   return Vec2{windowPixel.x >= eyeWidth ? windowPixel.x - eyeWidth : windowPixel.x, windowPixel.y} - xr.interfaceShift;
 }
 
 Vec2 Canvas::DrawingShift() {
   const XR& xr = Slot<XR>();
-  return xr.IsStereo() ? xr.interfaceShift : Vec2(0);
+  return xr.ShowsInterfaceToEyes() ? xr.interfaceShift : Vec2(0);
 }
 
 float Canvas::ScreenPixelsPerUnit() {

@@ -10,8 +10,10 @@
 #include "engine/device/sensors.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_painter.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "framework/boot/zp_api.h"
 #include "framework/settings/settings.h"
 #include "vr_input/stereo/duvo_gui.h"
@@ -99,6 +101,10 @@ void DUVOController::Init() {
   eyes[1]->depth = 1;
   output->depth = std::max(eyes[0]->depth, eyes[1]->depth) + 1;
   output->postRender.Connect(*this, [this](const gpu::Target& target) { RenderFrame(target); });
+  eyes[0]->preRender.Connect(*this, [this](const gpu::Target&) { DrawInterface(); });
+  for (Camera* eye : eyes) {
+    eye->postRender.Connect(*this, [this, eye](const gpu::Target& target) { ShowInterface(*eye, target); });
+  }
 
   if (const Camera* headCamera = head->Get<Camera>()) {
     for (Camera* camera : {output, eyes[0], eyes[1]}) {
@@ -116,6 +122,31 @@ void DUVOController::Init() {
   ClearDirty();
 }
 
+void DUVOController::OnEnable() {
+  if (cameraLeft) Slot<XR>().interfaceSize = IVec2(rectLeft.Size());
+}
+
+void DUVOController::OnDisable() { Slot<XR>().interfaceSize = IVec2(0); }
+
+void DUVOController::DrawInterface() {
+  const IVec2 size = glm::max(IVec2(rectLeft.Size()), 1);
+  if (!_interface || _interface->Size() != size) _interface = std::make_shared<Texture>(Texture::ForRendering(size));
+  const gpu::Target& target = _interface->Target();
+  target.Bind();
+  target.Clear(kClear);
+  Canvas::DrawScreen(target);
+}
+
+void DUVOController::ShowInterface(const Camera& eye, const gpu::Target& target) const {
+  static const Mesh kQuad = Mesh::Quad();
+  if (!_interface) return;
+  const Rect pixels = eye.PixelRect();
+  const View view(Mat4(1), glm::orthoLH_NO(-0.5f, 0.5f, -0.5f, 0.5f, 0.0f, 2.0f), pixels);
+  target.Bind(pixels);
+  MeshPainter(view).Draw(kQuad, {.texture = _interface, .lit = false, .fog = false, .transparent = true, .onTop = true},
+                         glm::translate(Mat4(1), Vec3(0, 0, 1)));
+}
+
 void DUVOController::ClearDirty() {
   deviceConfig.DPI = DPI > 0 ? DPI : DUVOConfig::DEFAULT_DPI;
   ShareConfig(deviceConfig);
@@ -126,6 +157,7 @@ void DUVOController::ClearDirty() {
     const float H = static_cast<float>(screenHeightPix);
     rectLeft = Rect::At({W / 2 - w / 2, H / 2 - h / 2}, {w / 2, h});
     rectRight = Rect::At({W / 2, H / 2 - h / 2}, {w / 2, h});
+    if (GetObject().IsActiveInHierarchy()) Slot<XR>().interfaceSize = IVec2(rectLeft.Size());
     for (const bool left : {true, false}) {
       Object& eye = *(left ? cameraLeft : cameraRight);
       const Vec3 position = eye.LocalPosition();

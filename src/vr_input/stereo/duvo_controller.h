@@ -59,9 +59,16 @@ class DUVOController : public Component {
   std::array<Camera*, 2> GetCameras() const;
 
  private:
+  void OnEnable() override;
+  void OnDisable() override;
   void RenderFrame(const gpu::Target& target);
+  /// The interface, drawn once a frame and shown to both eyes.
+  void DrawInterface();
+  void ShowInterface(const Camera& eye, const gpu::Target& target) const;
   void RenderEye(bool _leftEye, const gpu::Target& target);
   DUVOCamera* Eye(bool left) const;
+
+  std::shared_ptr<Texture> _interface;
 };
 
 /// One eye of the rig.

@@ -55,7 +55,7 @@ Vec2 UniversalVRViewer::InterfaceShift() const {
 
 void UniversalVRViewer::LateUpdate() {
   XR& xr = Slot<XR>();
-  xr.interfaceShift = xr.IsStereo() ? InterfaceShift() : Vec2(0);
+  xr.interfaceShift = xr.ShowsInterfaceToEyes() ? InterfaceShift() : Vec2(0);
 }
 
 bool UniversalVRViewer::EscapePressed() const {
