@@ -25,14 +25,18 @@ void GazeInteraction::Start() {
   _button = GetObject().Get<Control>();
 }
 
-bool GazeInteraction::IsInteractable() const { return !_button || _button->interactable; }
+bool GazeInteraction::IsInteractable() const {
+  const Control* button = _button ? _button.Get() : _gazed.Get();
+  return !button || button->interactable;
+}
 
 void GazeInteraction::Fill(float amount, bool shown) {
   if (imgGazeFill) imgGazeFill->fillAmount = amount;
   if (activeOnGaze) activeOnGaze->SetActive(shown);
 }
 
-void GazeInteraction::OnGazeEnter(Object& /*target*/) {
+void GazeInteraction::OnGazeEnter(Object& target) {
+  _gazed = target.GetInParents<Control>();
   Fill(0, true);
   OnGazeEnterEvent.Invoke();
 }
@@ -44,6 +48,7 @@ void GazeInteraction::OnGazeUpdate(Object& /*target*/, float percentage) {
 }
 
 void GazeInteraction::OnGazeExit(Object& /*target*/) {
+  _gazed = nullptr;
   Fill(0, false);
   OnGazeExitEvent.Invoke();
 }

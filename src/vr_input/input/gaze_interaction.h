@@ -36,6 +36,8 @@ class GazeInteraction : public Component {
   void Fill(float amount, bool shown);
 
   Ref<Control> _button;
+  /// A shared ring, with no button of its own, answers for the control that is looked at.
+  Ref<Control> _gazed;
 };
 
 /// Lets the mouse look at 3D objects, as gaze does.
