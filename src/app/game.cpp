@@ -8,12 +8,14 @@
 #include "screens/screens_components.h"
 #include "services/backend/backend_connection.h"
 #include "uikit/uikit_components.h"
+#include "vr_input/vr_input_components.h"
 
 namespace pitwall {
 namespace {
 
 void AddGameComponents(ComponentTypes& types) {
   AddFrameworkComponents(types);
+  AddVRInputComponents(types);
   AddCareerComponents(types);
   AddUikitComponents(types);
   AddRaceComponents(types);

@@ -8,12 +8,16 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/device/sensors.h"
 #include "engine/net/web.h"
+#include "engine/render/camera.h"
+#include "engine/render/xr.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/screen_reader.h"
+#include "vr_input/vr/vr_system.h"
 
 namespace pitwall {
 namespace {
@@ -107,9 +111,23 @@ Result<> Playtest::Hold(Control& control, float seconds) {
 Result<> Playtest::Gaze(std::string_view target, float seconds) {
   const Result<Control*> control = FindControl(target);
   PITWALL_TRY(control);
+  if (Slot<XR>().ShowsInterfaceToEyes() && Slot<Sensors>().IsEmulated()) return TurnHeadTo(**control, seconds);
   const Result<Vec2> point = AimAt(**control);
   PITWALL_TRY(point);
   Send(PointerEvent{*point, false});
+  Wait(seconds);
+  return {};
+}
+
+Result<> Playtest::TurnHeadTo(Control& control, float seconds) {
+  // In a headset the reticle stays in the middle of the view: the head turns until the control lies under it.
+  const Camera* camera = Zephron::VRSystem::GetVRCamera();
+  if (!camera) return Fail("there is no camera to look with");
+  const Vec2 eye = Vec2(Canvas::ScreenPixels());
+  const Vec2 point = control.Bounds().Centre() * Canvas::ScreenPixelsPerUnit();
+  const float focal = eye.y * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+  const Vec2 away = (point - eye * 0.5f) / focal;
+  Slot<Sensors>().SetEmulatedView({glm::degrees(std::atan(away.y)), glm::degrees(std::atan(away.x))});
   Wait(seconds);
   return {};
 }

@@ -54,6 +54,8 @@ class Playtest {
   Result<> Hold(Control& control, float seconds = 0);
   /// Rests the pointer on the control.
   Result<> Gaze(std::string_view target, float seconds);
+  /// Turns the emulated head until the control lies under the reticle, and looks at it for that long.
+  Result<> TurnHeadTo(Control& control, float seconds);
   void Tap(Key key);
   void Tap(PadButton button);
   void Type(std::string_view text);
