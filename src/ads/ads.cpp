@@ -64,10 +64,12 @@ void Ads::InitIntegrations(Object& settings) {
   if (_bp && !_bp->adsPriority.empty()) OrderProviders(_bp->adsPriority, adProviders);
   adProvidersRwdVideo = {&AddProvider<IronRwdAdsProvider>(), &AddProvider<PokiRewardedAdsProvider>()};
 
-  Settings& sett = *settings.Get<Settings>();
+  Settings* sett = settings.Get<Settings>();
   const auto init = [&](Providers& list, bool rewardedGroup, int Ads::* doneCount) {
     for (AdProviderBase* provider : list) {
-      provider->Init(sett, rewardedGroup, Bind([this, doneCount](bool) { ++(this->*doneCount); }));
+      // Without settings a provider cannot start, which counts as a start that failed.
+      if (!sett) ++(this->*doneCount);
+      if (sett) provider->Init(*sett, rewardedGroup, Bind([this, doneCount](bool) { ++(this->*doneCount); }));
     }
   };
   init(adProvidersVR, false, &Ads::doneCountVR);

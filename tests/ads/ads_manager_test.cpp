@@ -10,6 +10,14 @@ namespace {
 
 using namespace Zephron;
 
+TEST_F(AdsTest, TheStartUpWaitsForTheProvidersAndCachesAnInterstitial) {
+  Boot();
+  EXPECT_TRUE(TheAds().AreAdsInitialized());
+  EXPECT_TRUE(TheAds().HasAd());
+  EXPECT_TRUE(TheAds().HasRewardedVideo());  // the network loads those by itself
+  EXPECT_LT(Time::RealNow(), 3);
+}
+
 TEST_F(AdsTest, ACacheRequestWithinFiveSecondsOfTheLastIsDropped) {
   Network().fills = false;
   Network().fillSeconds = 0.5f;
