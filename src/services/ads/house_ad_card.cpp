@@ -47,6 +47,7 @@ void HouseAdCard::Update() {
   if (_watched >= HouseAdNetwork::kRewardedSeconds) {
     _earned = true;
     txtClose->SetText(Translate("HOUSE_AD_CLOSE"));
+    txtClose->ApplyStyle("primary");
     Slot<HouseAdNetwork>().OnCardFinished(true);
   }
   ShowProgress();
