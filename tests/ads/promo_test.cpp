@@ -2,6 +2,7 @@
 #include "ads/promo/cross_promo_data.h"
 #include "ads/surfaces/cross_promo_tile.h"
 #include "engine/core/files.h"
+#include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/net/web.h"
 
@@ -86,8 +87,9 @@ TEST_F(PromoTest, TheFeedIsHandedOutInRotation) {
                {"zp_promo_2", "Two,2.png,games.two"},
                {"zp_promo_3", "Three,3.png,games.three"}}}};
   std::set<int> starts;
-  for (seed = 1; seed <= 12; ++seed) {
+  for (std::uint64_t draw = 1; draw <= 12; ++draw) {
     Restart();
+    Random::Looks().Seed(draw);
     TheAds();
     starts.insert(CrossPromoData::CurrentEntry());
   }

@@ -36,10 +36,11 @@ std::string Setting(std::string_view name) { return ZpApi::Settings()->GetVariab
 
 bool KeepsOrder() { return Contains(Setting("zp_promo_mode"), "ordered"); }
 
+/// Ads draw from the generator of the looks, so that they never change the course of the game.
 void StartRotationAtRandom() {
   Store& store = TheStore();
   if (!KeepsOrder() && store.entries.size() > 1)
-    store.currentEntry = Random::Game().Range(0, static_cast<int>(store.entries.size()));
+    store.currentEntry = Random::Looks().Range(0, static_cast<int>(store.entries.size()));
 }
 
 std::string Field(const std::vector<std::string>& fields, std::size_t index) {

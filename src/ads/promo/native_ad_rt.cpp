@@ -19,7 +19,7 @@ void NativeAdRT::LoadAd(PromoSucceeded succeeded, PromoFailed failed) {
   const Settings& settings = *ZpApi::Settings();
   const std::string& token = settings.Profile().nativeAdAppToken;
   const int weight = settings.Profile().nativeAdWeight;
-  if (weight < 1 || token.empty() || Random::Game().Range(0, 100) + 1 > weight)
+  if (weight < 1 || token.empty() || Random::Looks().Range(0, 100) + 1 > weight)
     return fail("No apptoken or weight (skip)");
   // The request's object goes with the scene, which makes this a limit of one request a scene.
   if (!Slot<World>().All<NativeAdRequest>().empty()) return fail("Scene limit");

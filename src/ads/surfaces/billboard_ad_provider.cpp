@@ -17,7 +17,7 @@ int BillboardAdProvider::GetCpmConfig(int defaultCpm) {
   const int low = GetSettingsInt(p + "_cpmlow", 0);
   const int high = GetSettingsInt(p + "_cpmhigh", -1);
   const int cpm = GetSettingsInt(p + "_cpm", defaultCpm);
-  if (high > low && high >= 0) return Random::Game().Range(low, high + 1);
+  if (high > low && high >= 0) return Random::Looks().Range(low, high + 1);
   return cpm;
 }
 
