@@ -166,6 +166,18 @@ TEST_F(AdsTest, WithoutAnAppKeyNothingIsEverCachedOrShown) {
   EXPECT_FALSE(Network().IsInitialized());
 }
 
+TEST_F(AdsTest, AnAdAskedForWhileAnotherShowsLeavesItOnScreen) {
+  TheAds().CacheAd();
+  RunFrames();
+  TheAds().ShowRewardedVideo();
+  TheAds().ShowAd(false);  // the network refuses: one card at a time
+  ASSERT_TRUE(Card() && Card()->IsRewarded());
+  EXPECT_TRUE(Zephron::Ads::IsAdActive());
+  CloseCard();
+  EXPECT_FALSE(Zephron::Ads::IsAdActive());
+  EXPECT_TRUE(TheAds().HasAd());  // the interstitial is still there for later
+}
+
 TEST_F(AdsTest, ARewardIsPassedOnAsReportedAndCountedWhenNobodyListens) {
   TheAds();
   TakeEventNames();

@@ -19,6 +19,11 @@ constexpr double kViewPrice = 0.01;
 
 HouseAdNetwork& Network() { return Slot<HouseAdNetwork>(); }
 
+/// A show that failed because another ad is on screen leaves that one's flag alone.
+void OnShowFailed(const std::string& /*reason*/) {
+  if (!Network().Showing()) Ads::SetAdActive(false);
+}
+
 void TrackAdView(std::string_view placement) {
   if (!ZpApi::Settings()->Profile().attributionId.empty())
     Slot<AttributionService>().TrackAdView(placement, kNetworkName, kViewPrice);
@@ -50,7 +55,7 @@ void IronAdsProvider::Init(Settings& sett, bool /*rewardedGroup*/, DoneCallback 
     loadingAd = false;
   });
   events.showSucceeded.Connect(*this, [this] { PauseSound(); });
-  events.showFailed.Connect(*this, [](const std::string&) { Ads::SetAdActive(false); });
+  events.showFailed.Connect(*this, OnShowFailed);
   events.closed.Connect(*this, [this] {
     Ads::SetAdActive(false);
     ResumeSound();
@@ -95,7 +100,7 @@ void IronRwdAdsProvider::Init(Settings& sett, bool /*rewardedGroup*/, DoneCallba
     Ads::SetAdActive(false);
     ResumeSound();
   });
-  events.showFailed.Connect(*this, [](const std::string&) { Ads::SetAdActive(false); });
+  events.showFailed.Connect(*this, OnShowFailed);
   doneCallback(true);
 }
 
