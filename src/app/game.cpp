@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "ads/ads_components.h"
 #include "career/career_components.h"
 #include "engine/scene/component_types.h"
 #include "framework/framework_components.h"
@@ -16,6 +17,7 @@ namespace {
 void AddGameComponents(ComponentTypes& types) {
   AddFrameworkComponents(types);
   AddVRInputComponents(types);
+  AddAdsComponents(types);
   AddCareerComponents(types);
   AddUikitComponents(types);
   AddRaceComponents(types);
