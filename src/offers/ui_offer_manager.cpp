@@ -56,6 +56,12 @@ void UIOfferManager::OnDisable() {
   if (offer && paymentSucceeded) FinishPaidOffer();
 }
 
+void UIOfferManager::Update() {
+  // Watched up to the cap meanwhile.
+  if (buttonFreeTokens->IsActive() && !_offerManager->HasVideoForTokens()) buttonFreeTokens->SetActive(false);
+  if (buttonFreeCash->IsActive() && !_offerManager->HasVideoForCash()) buttonFreeCash->SetActive(false);
+}
+
 void UIOfferManager::FillUI() {
   buttonFreeTokens->SetActive(false);
   buttonFreeCash->SetActive(false);

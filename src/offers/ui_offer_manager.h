@@ -47,6 +47,7 @@ class UIOfferManager : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
   void FillUI();
   void PopulateOffers();

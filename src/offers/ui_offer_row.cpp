@@ -112,7 +112,7 @@ void UIOfferRow::UpdateUI() {
   }
   if (!rootImages) return;
   if (Object* shown = ShowOnlyChild(*rootImages, picture); shown && picture == kPictureUpgrade) {
-    if (auto* image = shown->GetInChildren<Image>(true)) image->SetColor(tint);
+    if (Object* ring = shown->FindChild("tint")) ring->Get<Image>()->SetColor(tint);
   }
 }
 

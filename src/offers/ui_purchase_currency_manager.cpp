@@ -69,6 +69,8 @@ void UIPurchaseCurrencyManager::OnEnable() {
 
 void UIPurchaseCurrencyManager::Update() {
   UpdateStorePanels();
+  // A video may have been watched up to the cap meanwhile.
+  ShowVideoButtons();
   // The packs arrive with the store.
   if (CurrenciesData::IAPsReady() != _listedReady) PopulateList();
 }
@@ -93,18 +95,24 @@ void UIPurchaseCurrencyManager::SelectTab(int type) {
     if (tabs[i]) tabs[i]->ApplyStyle(i == tab ? "optionSelected" : "option");
   }
   PopulateList();
-  const bool cash = tab == kCashTab;
+  if (ShowVideoButtons()) EventTracking::NotifyShowAdRewardButton("currencies");
+}
+
+bool UIPurchaseCurrencyManager::ShowVideoButtons() {
+  const bool cash = State().showTab == kCashTab;
   const bool video = _offerManager && (cash ? _offerManager->HasVideoForCash() : _offerManager->HasVideoForTokens());
   (cash ? buttonFreeTokens : buttonFreeCash)->SetActive(false);
   buttonSpecialOffers->SetActive(_showOffers);
   (cash ? buttonFreeCash : buttonFreeTokens)->SetActive(!_showOffers && video);
-  if (video) EventTracking::NotifyShowAdRewardButton("currencies");
+  return video;
 }
 
 void UIPurchaseCurrencyManager::PopulateList() {
   ClearList();
+  // Packs are only on sale while the store can be reached.
+  static const std::vector<PurchaseInfo> none;
   _listedReady = CurrenciesData::IAPsReady();
-  const std::vector<PurchaseInfo>& packs = PacksOf(State().showTab);
+  const std::vector<PurchaseInfo>& packs = _listedReady ? PacksOf(State().showTab) : none;
   // With nothing to sell, no row offers anything.
   row0->GetObject().SetActive(!packs.empty());
   Object& list = *row0->GetObject().Parent();

@@ -66,6 +66,8 @@ class UIPurchaseCurrencyManager : public Component {
   void OnEnable() override;
   void Update() override;
   void UpdateStorePanels();
+  /// Says whether a video is available.
+  bool ShowVideoButtons();
   void PopulateList();
   void ClearList();
   void Close();

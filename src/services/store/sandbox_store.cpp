@@ -28,6 +28,8 @@ void SandboxStore::Initialize() {
 }
 
 SandboxStore::State SandboxStore::GetState() const {
+  // A lost connection stays lost until the store is initialised again.
+  if (_state == State::Ready && !Slot<Web>().IsOnline()) _state = State::Unavailable;
   if (_state != State::Initializing || Time::RealNow() < _readyAt) return _state;
   _state = State::Unavailable;
   if (!Slot<Web>().IsOnline()) return _state;
@@ -54,7 +56,7 @@ const SandboxStore::Product* SandboxStore::FindProduct(std::string_view id) cons
 }
 
 void SandboxStore::Purchase(std::string_view productID, std::function<void(Result<>)> done) {
-  if (GetState() != State::Ready || !Slot<Web>().IsOnline()) return done(Fail("The store cannot be reached"));
+  if (GetState() != State::Ready) return done(Fail("The store cannot be reached"));
   const Product* product = FindProduct(productID);
   if (!product) return done(Fail("The store has no product \"{}\"", productID));
   auto* canvas = Find<Canvas>();

@@ -11,7 +11,7 @@ namespace pitwall {
 
 /// The app store: `Slot<SandboxStore>()`. It sells the packs of its catalogue (content/store/catalogue.json), asks the
 /// player to confirm each purchase in a dialog that says that no money is taken, and then grants it or fails. It
-/// cannot be reached while the network is off.
+/// cannot be reached while the network is off, and once the network was lost it must be initialised again.
 class SandboxStore {
  public:
   enum class State { Idle, Initializing, Ready, Unavailable };
