@@ -155,3 +155,102 @@ TEST_F(OffersGameTest, APackIsGrantedOrFailsAsTheStoreSays) {
 
 }  // namespace
 }  // namespace pitwall
+
+namespace pitwall {
+namespace {
+
+class OfferGameTest : public OffersGameTest {
+ protected:
+  /// Asks for an offer with the hub's button, and adds what its cards show to what is held now.
+  Holdings OpenOffer() {
+    Do("click #showOffer");
+    WaitFor("Offer");
+    Holdings expected = Holdings::Now();
+    for (const UIOfferRow* row : FindAll<UIOfferRow>()) expected.AddShown(*row);
+    return expected;
+  }
+
+  static void OfferTaken(int converted = 1) {
+    PlayerData& player = ManagementData::Player();
+    player.offersConverted = converted;
+  }
+};
+
+TEST_F(OfferGameTest, AGlobalOfferIsBoughtForCashAndGrantedWhenClosedDuringTheReveal) {
+  Set("targeted_offer", "global:offer.weekend-special");
+  StartOnHub();
+  Holdings expected = OpenOffer();
+  EXPECT_EQ(ManagementData::Player().offersViewed, 1);
+  EXPECT_THAT(Do("ui")["texts"], testing::Contains("Weekend special"));
+  expected.cash -= 40000;
+  // Paid for: closing the view during the reveal grants the rest at once.
+  Do({"click #buyButton", "wait 0.8", "key Escape"});
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
+  EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+}
+
+TEST_F(OfferGameTest, TheFirstOfferIsAGift) {
+  StartOnHub();
+  Holdings expected = OpenOffer();
+  EXPECT_TRUE(game->CanClick("Claim"));
+  Do("click Claim");
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
+  EXPECT_EQ(ManagementData::Player().offersConvertedPaid, 0);
+}
+
+TEST_F(OfferGameTest, ATokenOfferIsBoughtOrSkippedWhenUnaffordable) {
+  const auto broke = [] {
+    OfferTaken();
+    for (int turn = 0; turn < 10; ++turn) ManagementData::Season().NextTurn();
+    ManagementData::Currencies().SoftCurrency.SetUnitAmount(4000);
+  };
+  StartOnHub(true, broke);
+  Holdings expected = OpenOffer();
+  expected.tokens -= 25;
+  Do("click #buyButton");
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+
+  StartOnHub(true, [&] {
+    broke();
+    ManagementData::Currencies().HardCurrency.SetUnitAmount(24);
+  });
+  const Holdings before = Holdings::Now();
+  OpenOffer();
+  Do({"click #buyButton", "wait 0.5"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_TRUE(FindObject("Offer"));
+  EXPECT_EQ(UIPurchaseCurrencyManager::State().showTab, UIPurchaseCurrencyManager::kTokensTab);
+  Do({"click Close", "click No thanks"});
+  WaitForMainView();
+  before.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
+  EXPECT_TRUE(ManagementData::Player().GetOfferTimer().IsRunning());
+}
+
+TEST_F(OfferGameTest, ARealMoneyOfferIsPaidThroughTheStore) {
+  StartOnHub(true, [] { OfferTaken(); });
+  Holdings expected = OpenOffer();
+  EXPECT_THAT(Do("ui")["texts"], testing::Contains("$ 4.99"));
+  const Holdings before = Holdings::Now();
+  Do({"click #buyButton", "wait 0.5", "click Decline", "wait 0.5"});
+  before.ExpectEq(Holdings::Now());
+  Do({"click #buyButton", "wait 0.5", "click Buy"});
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+  const PlayerData& player = ManagementData::Player();
+  EXPECT_EQ(player.completedTransactions, 1);
+  EXPECT_EQ(player.highestPayment, 5);
+  EXPECT_EQ(player.offersConvertedPaid, 1);
+
+  StartOnHub(false);
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConvertedPaid, 1);
+}
+
+}  // namespace
+}  // namespace pitwall

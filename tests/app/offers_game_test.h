@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text.h"
+#include "framework/identity/user_identity.h"
 #include "game_test.h"
 #include "offers/offer_manager.h"
 #include "offers/rewarded_videos.h"
@@ -75,7 +76,7 @@ struct Holdings {
 };
 
 /// The game on the hub of a career. The start-up scenes that come before the hub in the game are stood in for: the
-/// career is begun or loaded here, and the main menu's call to the offers is made.
+/// player signs in, the career is begun or loaded here, and the main menu's call to the offers is made.
 class OffersGameTest : public GameTest {
  protected:
   void SetUp() override { options.app.launch = {.startScene = "showcase"}; }
@@ -88,6 +89,7 @@ class OffersGameTest : public GameTest {
   void StartOnHub(bool newCareer = true, const std::function<void()>& prepare = {}) {
     Start();
     Do("wait scene showcase");
+    ZP::UserIdentity::API::zpUserIdentity::Authenticate("anonymous", {});
     if (newCareer) {
       const std::string season = *Slot<Resources>().Read("backend/entities/season.ignition-cup.json");
       ManagementData::Season().InitSeasonData(season, {}, {});
