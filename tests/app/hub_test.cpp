@@ -473,7 +473,7 @@ TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
 }
 
 TEST_F(Hub, ALinkWithoutAnAddressIsHidden) {
-  Set("webURL", "");
+  Set("websiteURL", "");
   Relaunch();
   Do({"click #account", "wait 0.5", "click Support"});
   EXPECT_THAT(Slot<UrlOpener>().Opened(), ElementsAre("mailto:support@pitwall.invalid"));
