@@ -208,6 +208,16 @@ TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {
   EXPECT_EQ(Turn(), 2);
 }
 
+TEST_F(GameFlow, ANewSeasonWithoutChampionshipsSaysWhyAndLetsThePlayerTryAgain) {
+  options.app.launch.variables = {{"championshipList", ""}};
+  Start();
+  StartFromMenu();
+  Do({"wait scene new-season", "wait text The championships could not be loaded"});
+  EXPECT_TRUE(IsTextShown("["));
+  Do({"click #retry", "wait scene new-season", "wait text The championships could not be loaded", "click CANCEL",
+      "wait scene main_menu"});
+}
+
 TEST_F(GameFlow, ANewSeasonOffersOnlyWhatTheGameCanPlay) {
   const Json future = {{"name", "Future Cup"}, {"requiredLevel", 1}, {"dataVersion", 5}, {"dataID", "season.x"}};
   OfferChampionships(Json::array({future}));
