@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/random.h"
+#include "framework/settings/settings.h"
+#include "offers/rewarded_videos.h"
 #include "offers/ui_daily_reward.h"
 #include "offers/ui_loot_box.h"
 #include "offers/ui_offer_row.h"
@@ -123,6 +125,31 @@ TEST_F(OfferManagerTest, CountViewsAndConversions) {
   EXPECT_TRUE(player.GetOfferTimer().IsRunning());
   EXPECT_NEAR(std::chrono::duration<double>(player.GetOfferTimer().GetRemainingTime()).count(), PlayerData::DAILY_TIME,
               1);
+}
+
+TEST_F(OfferManagerTest, OfferVideosUpToTheCapOfTheSettings) {
+  struct Loaded : RewardedVideos {
+    bool HasRewardedVideo() override { return true; }
+  };
+  Slots::Provide<RewardedVideos>(std::make_unique<Loaded>());
+  const struct {
+    const char* enabled;
+    const char* cap;
+    int videos;
+  } cases[] = {{"true", "2", 2}, {"TRUE", "0", 0}, {"yes", "2", 0}, {"true", "many", 50}, {"true", "", 50}};
+  for (const auto& [enabled, cap, videos] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", enabled, cap));
+    Zephron::Settings::onlineSettings()["rewarded_ads"] = enabled;
+    Zephron::Settings::onlineSettings()["rewarded_cap"] = cap;
+    OfferManager::State() = {};
+    OfferManager::SetDefaults();
+    OfferManager::State().isReady = true;
+    const OfferManager manager;
+    int offered = 0;
+    for (; offered < 50 && manager.HasVideoForTokens(); ++offered) OfferManager::State().rewardCount += 1;
+    EXPECT_EQ(offered, videos);
+  }
+  EXPECT_EQ(OfferManager::State().offerRef, "gen:smart");
 }
 
 TEST(OfferCards, CapTheRiseOfACarValue) {
