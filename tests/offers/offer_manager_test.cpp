@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/random.h"
+#include "engine/scene/world.h"
 #include "framework/settings/settings.h"
+#include "offers/offers_components.h"
 #include "offers/rewarded_videos.h"
 #include "offers/ui_daily_reward.h"
 #include "offers/ui_loot_box.h"
@@ -19,6 +21,8 @@ using ContentType = OfferRootData::ContentType;
 
 class OfferManagerTest : public CareerTest {
  protected:
+  void OnEngineStarted() override { AddOffersComponents(Slot<ComponentTypes>()); }
+
   void ConnectStore() {
     CurrenciesData::InitializeIAPs();
     EXPECT_TRUE(CurrenciesData::IAPsInitializing());
@@ -150,6 +154,26 @@ TEST_F(OfferManagerTest, OfferVideosUpToTheCapOfTheSettings) {
     EXPECT_EQ(offered, videos);
   }
   EXPECT_EQ(OfferManager::State().offerRef, "gen:smart");
+}
+
+TEST_F(OfferManagerTest, FetchAgainAnHourAfterAFailureWhereverThePlayerWasMeanwhile) {
+  LoadScene("<Object name='offers'><OfferManager/></Object>");
+  OfferManager::State().offerRef = "nowhere";
+  OfferManager::State().isReady = true;
+  Find<OfferManager>()->ShowTargetedOffer();
+  RunSeconds(1);
+  EXPECT_TRUE(OfferManager::State().fetchingOffer);
+
+  // A new hub, and the failure still holds the next fetch back.
+  LoadScene("<Object name='offers'><OfferManager/></Object>");
+  OfferManager::State().offerRef = "gen:smart";
+  Find<OfferManager>()->ShowTargetedOffer();
+  RunSeconds(10);
+  EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+  RunSeconds(static_cast<float>(OfferManager::kFetchRetrySeconds));
+  Find<OfferManager>()->ShowTargetedOffer();
+  ASSERT_TRUE(RunUntil([] { return Find<OfferManager>()->HasTargetedOffer(); }, 10));
+  EXPECT_EQ(Find<OfferManager>()->GetTargetedOffer()->groupID, "sm_freeintro");
 }
 
 TEST(OfferCards, CapTheRiseOfACarValue) {
