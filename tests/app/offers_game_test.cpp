@@ -188,7 +188,7 @@ class OfferGameTest : public OffersGameTest {
   }
 };
 
-TEST_F(OfferGameTest, AGlobalOfferIsBoughtForCashAndGrantedWhenClosedDuringTheReveal) {
+TEST_F(OfferGameTest, ACashOfferFromTheBackendIsBoughtOrSkipped) {
   Set("targeted_offer", "global:offer.weekend-special");
   StartOnHub();
   Holdings expected = OpenOffer();
@@ -201,6 +201,20 @@ TEST_F(OfferGameTest, AGlobalOfferIsBoughtForCashAndGrantedWhenClosedDuringTheRe
   expected.ExpectEq(Holdings::Now());
   EXPECT_EQ(ManagementData::Player().offersConverted, 1);
   EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+
+  // Too dear: the cash shop opens over the offer, which stays until it is skipped.
+  StartOnHub(true, [] { ManagementData::Currencies().SoftCurrency.SetUnitAmount(39999); });
+  const Holdings before = Holdings::Now();
+  OpenOffer();
+  Do({"click #buyButton", "wait 0.5"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_EQ(UIPurchaseCurrencyManager::State().showTab, UIPurchaseCurrencyManager::kCashTab);
+  Do({"click Close", "wait 0.5"});
+  EXPECT_TRUE(game->CanClick("#buyButton"));
+  Do("click No thanks");
+  WaitForMainView();
+  before.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 0);
 }
 
 TEST_F(OfferGameTest, TheFirstOfferIsAGift) {
