@@ -12,6 +12,7 @@
 #include "framework/analytics/event_tracking.h"
 #include "framework/identity/user_identity.h"
 #include "framework/settings/zp_settings.h"
+#include "offers/offer_manager.h"
 #include "screens/flow/ui_consent_manager.h"
 #include "screens/flow/ui_email_signin.h"
 #include "uikit/back_action.h"
@@ -43,7 +44,10 @@ void UIMainMenuManager::Describe(TypeInfo& type) {
   type.Action("ClickWithdrawConsent", &UIMainMenuManager::ClickWithdrawConsent);
 }
 
-void UIMainMenuManager::OnCreate() { EventTracking::NotifyMainMenu(); }
+void UIMainMenuManager::OnCreate() {
+  EventTracking::NotifyMainMenu();
+  OfferManager::OnMainStart();
+}
 
 void UIMainMenuManager::Start() {
   if (!UIEmailSignin::Provider())

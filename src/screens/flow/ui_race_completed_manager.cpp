@@ -4,6 +4,8 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/analytics/event_tracking.h"
+#include "offers/offer_manager.h"
+#include "offers/ui_daily_reward.h"
 #include "screens/flow/race_points.h"
 #include "uikit/back_action.h"
 #include "uikit/ui_bind_icon.h"
@@ -29,6 +31,7 @@ void UIRaceCompletedManager::OnCreate() {
   // Without a career there is no race to count, and a blank one must not be cached over the player's.
   if (!ManagementData::IsDataLoaded()) return ClickContinue();
   ProcessRaceResult();
+  OfferManager::OnRaceComplete();
 }
 
 void UIRaceCompletedManager::ProcessRaceResult() {
@@ -84,6 +87,9 @@ void UIRaceCompletedManager::Update() {
   if (WasBackPressed()) ClickContinue();
 }
 
-void UIRaceCompletedManager::ClickContinue() { Slot<Scenes>().Load("sync"); }
+void UIRaceCompletedManager::ClickContinue() {
+  UIDailyReward::State().issueRaceReward = true;
+  Slot<Scenes>().Load("sync");
+}
 
 }  // namespace pitwall
