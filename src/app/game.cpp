@@ -1,22 +1,30 @@
 #include "app/game.h"
 
+#include "ads/ads_components.h"
 #include "career/career_components.h"
 #include "engine/scene/component_types.h"
 #include "framework/framework_components.h"
+#include "offers/offers_components.h"
 #include "race/bridge/packaged_track.h"
 #include "race/race_components.h"
 #include "screens/screens_components.h"
 #include "services/backend/backend_connection.h"
+#include "services/services_components.h"
 #include "uikit/uikit_components.h"
+#include "vr_input/vr_input_components.h"
 
 namespace pitwall {
 namespace {
 
 void AddGameComponents(ComponentTypes& types) {
+  AddServicesComponents(types);
   AddFrameworkComponents(types);
+  AddVRInputComponents(types);
+  AddAdsComponents(types);
   AddCareerComponents(types);
   AddUikitComponents(types);
   AddRaceComponents(types);
+  AddOffersComponents(types);
   AddScreensComponents(types);
 }
 

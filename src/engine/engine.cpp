@@ -7,11 +7,13 @@
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/device/sensors.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/net/web.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/render/xr.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/theme.h"
@@ -94,7 +96,9 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   World& world = Slot<World>();
   Slot<Time>().BeginFrame(realSeconds, gameSeconds);
 
+  Slot<XR>().BeginFrame();
   Slot<Input>().BeginFrame();
+  Slot<Sensors>().Follow(Slot<Input>());
   Slot<EventSystem>().Process();
   Slot<Mailbox>().Deliver();
   Slot<Web>().Poll();
@@ -114,8 +118,15 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
 }
 
 void Engine::Draw(const gpu::Target& screen) {
-  Slot<Renderer>().Draw(screen);
-  Canvas::DrawScreen(screen);
+  const auto draw = [](const gpu::Target& target) {
+    Slot<Renderer>().Draw(target);
+    Canvas::DrawScreen(target);
+  };
+  XR& xr = Slot<XR>();
+  if (xr.IsStereo()) return xr.DrawStereo(screen, draw);
+  // A headset that the game draws by itself shows the interface in its eyes.
+  if (xr.ShowsInterfaceToEyes()) return Slot<Renderer>().Draw(screen);
+  draw(screen);
 }
 
 void Engine::SetPaused(bool paused) {

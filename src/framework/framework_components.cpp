@@ -16,6 +16,7 @@
 #include "framework/privacy/privacy_consent_ui.h"
 #include "framework/updates/app_update_checker.h"
 #include "services/analytics/attribution_service.h"
+#include "services/input/input_mapper.h"
 
 namespace pitwall {
 
@@ -27,6 +28,7 @@ void AddFrameworkComponents(ComponentTypes& types) {
   types.Add<StartupUI>("StartupUI");
   types.Add<DontDestroy>("DontDestroy");
   types.Add<AttributionConfiguration>("AttributionConfiguration");
+  types.Add<InputMapping::InputManager>("InputManager");
 
   // Services for scenes
   types.Add<ZP::AppUpdates::Behaviours::AppUpdateChecker>("AppUpdateChecker");

@@ -11,6 +11,13 @@
 #include "race/sim/track/team_pits.h"
 #include "race/sim/track/weather_modifiers.h"
 #include "race/sim/track/weather_system.h"
+#include "race/view/cameras.h"
+#include "race/view/orders.h"
+#include "race/view/race_audio.h"
+#include "race/view/radio.h"
+#include "race/view/session_panels.h"
+#include "race/view/setup.h"
+#include "race/view/timing.h"
 
 namespace pitwall {
 
@@ -36,6 +43,31 @@ void AddRaceComponents(ComponentTypes& types) {
   types.Add<DriverAI>("DriverAI");
   types.Add<RacingAI>("RacingAI");
   types.Add<WheelToGround>("WheelToGround");
+
+  // The view
+  types.Add<ChopperCamera>("ChopperCamera");
+  types.Add<FPSHud>("FPSHud");
+  types.Add<FlybyManager>("FlybyManager");
+  types.Add<RaceAudioManager>("RaceAudioManager");
+  types.Add<SetCameraViewport>("SetCameraViewport");
+  types.Add<UICameraBar>("UICameraBar");
+  types.Add<UILiveTimeItem>("UILiveTimeItem");
+  types.Add<UILiveTimes>("UILiveTimes");
+  types.Add<UIMessageManager>("UIMessageManager");
+  types.Add<UIOnboardView>("UIOnboardView");
+  types.Add<UIOptionBar>("UIOptionBar");
+  types.Add<UIOrderBox>("UIOrderBox");
+  types.Add<UIOrderDetails>("UIOrderDetails");
+  types.Add<UIPitViewsManager>("UIPitViewsManager");
+  types.Add<UIQualiLapRow>("UIQualiLapRow");
+  types.Add<UIQualiOverlayManager>("UIQualiOverlayManager");
+  types.Add<UIQualiTutor>("UIQualiTutor");
+  types.Add<UIRadioSlot>("UIRadioSlot");
+  types.Add<UIRaceFinished>("UIRaceFinished");
+  types.Add<UIRaceHud>("UIRaceHud");
+  types.Add<UISetupDetails>("UISetupDetails");
+  types.Add<UIShowCarInfo>("UIShowCarInfo");
+  types.Add<UIShowWeatherInfo>("UIShowWeatherInfo");
 }
 
 }  // namespace pitwall

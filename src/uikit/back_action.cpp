@@ -2,9 +2,18 @@
 
 #include "engine/core/slots.h"
 #include "engine/input/input.h"
+#include "framework/boot/zp_api.h"
+#include "vr_input/input/control_input.h"
 
 namespace pitwall {
 
-bool WasBackPressed() { return (Slot<Input>()[Key::Escape] | Slot<Input>()[PadButton::B]).pressed; }
+bool WasBackPressed() {
+  using Zephron::UniversalInput::ControlInput;
+  // Before the framework is up there is no input service; Escape and the pad's B still count.
+  if (!Zephron::ZpApi::IsInitDone()) return (Slot<Input>()[Key::Escape] | Slot<Input>()[PadButton::B]).pressed;
+  ControlInput* input = ControlInput::Instance();
+  return input ? input->GetButtonDown(ControlInput::BACK)
+               : (Slot<Input>()[Key::Escape] | Slot<Input>()[PadButton::B]).pressed;
+}
 
 }  // namespace pitwall

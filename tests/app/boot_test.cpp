@@ -18,9 +18,9 @@ TEST_F(GameTest, BootsUnderEachProfile) {
                {"phone", DeviceType::Handheld, true}};
   for (const auto& [profile, device, online] : cases) {
     SCOPED_TRACE(profile);
-    options.app.launch = {.profile = profile, .startScene = "showcase"};
+    options.app.launch = {.profile = profile};
     Start();
-    Do("wait scene showcase");
+    Do("wait scene main_menu");
     EXPECT_EQ(zpSettings::deviceType(), device);
     if (!online) EXPECT_LT(Time::RealNow(), 1.5);
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());

@@ -241,6 +241,7 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   ManagementData::CacheAll();
   OpenHub();
   EXPECT_THAT(ShownTexts(), Contains(HasSubstr("constructors championship")));
+  Shot("summary");
   EXPECT_THAT(LayoutProblems(), IsEmpty());
 }
 

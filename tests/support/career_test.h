@@ -26,9 +26,8 @@ class CareerTest : public EngineTest {
     ManagementData::UpdateLogic();
   }
 
-  /// The player's drivers finish in these places, the others in the order of their teams.
-  static void FinishRace(int first = 11, int second = 12) {
-    constexpr std::array kPoints{25, 18, 15, 12, 10, 8, 6, 4, 2, 1};
+  /// The player's drivers finish in these places, the others in the order of their teams. Gives every driver.
+  static std::vector<DriverInfo*> PlaceDrivers(int first, int second) {
     const std::vector<DriverInfo*> drivers = Season().GetAllDriverInfo();
     drivers[0]->lastRaceResult = first;
     drivers[1]->lastRaceResult = second;
@@ -36,6 +35,13 @@ class CareerTest : public EngineTest {
       if (place != first && place != second) drivers[next++]->lastRaceResult = place;
     }
     Season().ClearLastRacePoints();
+    return drivers;
+  }
+
+  /// `PlaceDrivers`, and the turn that follows.
+  static void FinishRace(int first = 11, int second = 12) {
+    constexpr std::array kPoints{25, 18, 15, 12, 10, 8, 6, 4, 2, 1};
+    const std::vector<DriverInfo*> drivers = PlaceDrivers(first, second);
     for (DriverInfo* driver : drivers) {
       if (driver->lastRaceResult <= std::ssize(kPoints)) driver->AssignPoints(kPoints[driver->lastRaceResult - 1]);
     }

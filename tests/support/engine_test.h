@@ -18,6 +18,10 @@ namespace pitwall {
 
 /// A running engine with the real content, an empty data folder and a virtual clock. It has no display.
 class EngineTest : public testing::Test {
+ public:
+  /// The first object of that name, active or not. Throws, and so fails the test, when there is none.
+  static Object& Named(std::string_view name);
+
  protected:
   static constexpr float kFrame = 1.0f / 60;
 
@@ -39,8 +43,6 @@ class EngineTest : public testing::Test {
   /// Says whether the condition came true within that much virtual time.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 60);
 
-  /// The first object of that name, active or not. Throws, and so fails the test, when there is none.
-  static Object& Named(std::string_view name);
   static VirtualClock& TestClock() { return static_cast<VirtualClock&>(Slot<Clock>()); }
 
   TempFolder dataFolder;

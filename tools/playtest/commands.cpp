@@ -8,6 +8,7 @@
 #include "engine/assets/video.h"
 #include "engine/core/enum_names.h"
 #include "engine/net/web.h"
+#include "playtest/play.h"
 #include "playtest/playtest.h"
 #include "playtest/race_report.h"
 #include "playtest/screen_reader.h"
@@ -83,10 +84,28 @@ Answer SwitchNetwork(Playtest&, std::string_view state) {
   return Done();
 }
 
+Answer Play(Playtest& game, std::string_view rest) {
+  const std::string_view what = TakeWord(rest);
+  if (what == "hub") return Done(PlayToHub(game));
+  if (what == "grid") return Done(PlayToGrid(game));
+  if (what == "races") {
+    const std::optional<int> races = ParseNumber<int>(TakeWord(rest));
+    if (!races || *races < 0) return Fail("play races takes a number of races");
+    if (rest != "idle") return Fail("only the idle player is built: play races {} idle", *races);
+    return Done(PlayRaces(game, *races));
+  }
+  return Fail("play hub, play grid or play races N idle");
+}
+
 Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }
 
 Answer ReportRace(Playtest&, std::string_view) { return DescribeRace(); }
 
+Answer SetWeather(Playtest& game, std::string_view weather) {
+  const Result<> changed = ChangeWeather(weather);
+  if (changed) game.Step();
+  return Done(changed);
+}
 Answer ReportEvents(Playtest&, std::string_view) { return Json{{"events", Slot<AnalyticsService>().TakeEvents()}}; }
 
 Answer ReportCareer(Playtest&, std::string_view) {
@@ -144,12 +163,14 @@ constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> k
     {"kill", Kill},
     {"network", SwitchNetwork},
     {"pad", Tap<PadButton>},
+    {"play", Play},
     {"race", ReportRace},
     {"record", Record},
     {"screenshot", SaveScreenshot},
     {"type", Type},
     {"ui", ReportUi},
     {"wait", WaitFor},
+    {"weather", SetWeather},
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
   AddAppOptions(commandLine, options.app);
   commandLine.add_option("--seed", options.seed, "Of the game's random numbers");
   commandLine.add_option("--fps", options.framesPerSecond, "Frames to the second")->check(CLI::Range(1, 1000));
+  commandLine.add_flag("--sound", options.sound, "Play through the sound device, in real time");
   commandLine.add_option_function<std::vector<std::string>>(
       "--set", [&](const auto& settings) { AddSettings(settings, options.app.launch); }, "A setting, as NAME=VALUE");
   CLI11_PARSE(commandLine, argc, argv);

@@ -1,15 +1,23 @@
 #include "playtest/playtest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/game.h"
+#include "engine/audio/audio.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/device/sensors.h"
 #include "engine/net/web.h"
+#include "engine/render/camera.h"
+#include "engine/render/xr.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/screen_reader.h"
+#include "vr_input/vr/vr_system.h"
 
 namespace pitwall {
 namespace {
@@ -30,6 +38,10 @@ Result<std::unique_ptr<Playtest>> Playtest::Start(PlaytestOptions options) {
   PITWALL_TRY(engine);
   playtest->_engine = *std::move(engine);
   Slot<Web>().SetWaitsForReplies(true);
+  if (options.sound) {
+    Slot<Audio>().OpenSpeaker();
+    playtest->_paceFrom = std::chrono::steady_clock::now();
+  }
   return playtest;
 }
 
@@ -41,6 +53,10 @@ void Playtest::Step() {
   const float seconds = 1.0f / static_cast<float>(_options.framesPerSecond);
   AdvanceClock(seconds);
   if (!Engine::IsQuitting()) _engine->Frame(seconds);
+  if (_options.sound) {
+    _pacedSeconds += seconds;
+    std::this_thread::sleep_until(_paceFrom + std::chrono::duration<double>(_pacedSeconds));
+  }
 }
 
 void Playtest::Wait(float seconds) {
@@ -95,9 +111,23 @@ Result<> Playtest::Hold(Control& control, float seconds) {
 Result<> Playtest::Gaze(std::string_view target, float seconds) {
   const Result<Control*> control = FindControl(target);
   PITWALL_TRY(control);
+  if (Slot<XR>().ShowsInterfaceToEyes() && Slot<Sensors>().IsEmulated()) return TurnHeadTo(**control, seconds);
   const Result<Vec2> point = AimAt(**control);
   PITWALL_TRY(point);
   Send(PointerEvent{*point, false});
+  Wait(seconds);
+  return {};
+}
+
+Result<> Playtest::TurnHeadTo(Control& control, float seconds) {
+  // In a headset the reticle stays in the middle of the view: the head turns until the control lies under it.
+  const Camera* camera = Zephron::VRSystem::GetVRCamera();
+  if (!camera) return Fail("there is no camera to look with");
+  const Vec2 eye = Vec2(Canvas::ScreenPixels());
+  const Vec2 point = control.Bounds().Centre() * Canvas::ScreenPixelsPerUnit();
+  const float focal = eye.y * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+  const Vec2 away = (point - eye * 0.5f) / focal;
+  Slot<Sensors>().SetEmulatedView({glm::degrees(std::atan(away.y)), glm::degrees(std::atan(away.x))});
   Wait(seconds);
   return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +20,8 @@ struct PlaytestOptions {
   AppOptions app;
   std::uint64_t seed = 1;
   int framesPerSecond = 60;
+  /// Plays through the sound device, and keeps the frames to the wall clock so that it is heard as played.
+  bool sound = false;
 };
 
 /// The real game on a virtual clock, with no display, and the hands of a player. A TARGET is the visible text of a
@@ -51,6 +54,8 @@ class Playtest {
   Result<> Hold(Control& control, float seconds = 0);
   /// Rests the pointer on the control.
   Result<> Gaze(std::string_view target, float seconds);
+  /// Turns the emulated head until the control lies under the reticle, and looks at it for that long.
+  Result<> TurnHeadTo(Control& control, float seconds);
   void Tap(Key key);
   void Tap(PadButton button);
   void Type(std::string_view text);
@@ -68,6 +73,9 @@ class Playtest {
   PlaytestOptions _options;
   std::unique_ptr<Window> _window;
   std::unique_ptr<Engine> _engine;
+  /// With sound: when the first frame began, and the game seconds played since.
+  std::chrono::steady_clock::time_point _paceFrom;
+  double _pacedSeconds = 0;
 };
 
 }  // namespace pitwall

@@ -45,4 +45,17 @@ Result<Json> DescribeRace() {
       {"cars", std::move(cars)}};
 }
 
+Result<> ChangeWeather(std::string_view weather) {
+  using enum WeatherSystem::WeatherType;
+  WeatherSystem* system = Find<WeatherSystem>();
+  if (!system) return Fail("there is no weather outside a track scene");
+  const std::optional<WeatherSystem::WeatherType> type = weather == "sunny"      ? std::optional(Sunny)
+                                                         : weather == "overcast" ? std::optional(Overcast)
+                                                         : weather == "rain"     ? std::optional(Rainy)
+                                                                                 : std::nullopt;
+  if (!type) return Fail("the weather is sunny, overcast or rain, not \"{}\"", weather);
+  system->SetWeather(*type, true);
+  return {};
+}
+
 }  // namespace pitwall

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/localisation.h"
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
@@ -137,7 +138,16 @@ Json DescribeScreen() {
           {"focus", focus ? Json(focus->GetObject().name) : Json()},
           {"texts", ShownTexts()},
           {"controls", controls},
-          {"problems", LayoutProblems()}};
+          {"problems", ScreenProblems()}};
+}
+
+std::vector<std::string> ScreenProblems() {
+  std::vector<std::string> problems = LayoutProblems();
+  const Localisation& localisation = Slot<Localisation>();
+  for (const std::string& term : localisation.Missing()) {
+    problems.push_back(fmt::format("\"{}\" has no text in \"{}\"", term, localisation.Language()));
+  }
+  return problems;
 }
 
 }  // namespace pitwall

@@ -24,6 +24,9 @@ Result<Control*> FindControl(std::string_view target);
 /// Texts that are cut short or run into each other, and controls that are off the screen.
 std::vector<std::string> LayoutProblems();
 
+/// Those, and the terms looked up so far that the language has no text for.
+std::vector<std::string> ScreenProblems();
+
 /// The scene, the focus, the texts, the controls and the problems.
 Json DescribeScreen();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +23,24 @@ class CurrenciesData final : public CloudDataGroup {
   /// So deep in debt that good people stay away.
   bool AreFinancesBad() const { return SoftCurrency.GetUnitAmount() <= BAD_FINANCES; }
 
+  // The store. The packs are listed once it is ready, in the order of its catalogue.
+
+  /// The connection to the store is established.
+  static bool IAPsReady();
+  /// The connection is being set up.
+  static bool IAPsInitializing();
+  /// Connects to the store, or tries again after a failure.
+  static void InitializeIAPs();
+
   /// The first special offer whose product id contains `shortID`, or null.
-  const PurchaseInfo* FindOffer(std::string_view shortID) const;
-  std::vector<PurchaseInfo>& GetSpecialOffers() { return _offers; }
-  std::vector<PurchaseInfo>& GetTokenPackages() { return _tokenPackages; }
-  std::vector<PurchaseInfo>& GetCashPackages() { return _cashPackages; }
+  const PurchaseInfo* FindOffer(std::string_view shortID);
+  const std::vector<PurchaseInfo>& GetSpecialOffers() { return ListPacks(), _offers; }
+  const std::vector<PurchaseInfo>& GetTokenPackages() { return ListPacks(), _tokenPackages; }
+  const std::vector<PurchaseInfo>& GetCashPackages() { return ListPacks(), _cashPackages; }
+
+  /// Hands the pack to the store. When the store grants it, its cash and tokens are added to the wallet and then
+  /// `succeeded` is called; otherwise `failed`, with the reason. The wallet is not saved here.
+  void Purchase(const PurchaseInfo& pack, std::function<void()> succeeded, std::function<void(std::string)> failed);
 
   void ListFields(StoredFields& field) override;
 
@@ -35,6 +50,8 @@ class CurrenciesData final : public CloudDataGroup {
   CurrencyResource HardCurrency{"HardCurrency"};
 
  private:
+  void ListPacks();
+
   std::vector<PurchaseInfo> _offers;
   std::vector<PurchaseInfo> _tokenPackages;
   std::vector<PurchaseInfo> _cashPackages;

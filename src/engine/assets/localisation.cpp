@@ -46,7 +46,14 @@ Result<> Localisation::SetLanguage(std::string_view language) {
   PITWALL_TRY(texts);
   _texts = *std::move(texts);
   _language = language;
+  _missing.clear();
   return {};
+}
+
+const std::string* Localisation::Find(std::string_view term) const {
+  const std::string* text = Lookup(_texts, term);
+  if (!text && !_missing.contains(term)) _missing.emplace(term);
+  return text;
 }
 
 std::string Translate(std::string_view term) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,15 @@ class Localisation {
 
   Result<> SetLanguage(std::string_view language);
   const std::string& Language() const { return _language; }
-  const std::string* Find(std::string_view term) const { return Lookup(_texts, term); }
+  /// Null when the language has no text for the term, which is then noted as missing.
+  const std::string* Find(std::string_view term) const;
+  /// The terms looked up since the language was set that it has no text for.
+  const std::set<std::string, std::less<>>& Missing() const { return _missing; }
 
  private:
   std::string _language{kFallbackLanguage};
   StringMap<std::string> _texts;
+  mutable std::set<std::string, std::less<>> _missing;
 };
 
 /// The text of `term` in the current language; the term itself when it has none.

@@ -1,6 +1,8 @@
 #include "engine/device/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
 
@@ -33,6 +35,18 @@ Result<> StartVideo(bool headless) {
       "There is no display ({}). Start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY. "
       "pitwall-playtest runs without one.",
       problem);
+}
+
+// The graphics driver is unloaded when video stops, but what it allocated stays until the process ends. Keeping every
+// loaded library mapped lets the leak checker name the driver, so that its allocations can be told from ours.
+void KeepLoadedLibrariesMapped() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void*) {
+        if (library->dlpi_name && *library->dlpi_name)
+          dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
 }
 
 }  // namespace
@@ -102,7 +116,10 @@ Result<> Window::Create(const WindowOptions& options, int samples) {
                              options.size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (_window) _context = SDL_GL_CreateContext(_window);
-  if (_context) return {};
+  if (_context) {
+    KeepLoadedLibrariesMapped();
+    return {};
+  }
   return Fail(
       "OpenGL ES 3 is not available ({}). Install your graphics driver, or Mesa: "
       "sudo apt-get install libegl-mesa0 libgl1-mesa-dri",

@@ -4,6 +4,9 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/core/slots.h"
+#include "engine/device/device.h"
+#include "engine/device/sensors.h"
 #include "engine/device/window.h"
 
 namespace pitwall {
@@ -26,11 +29,46 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input) {
 
 SystemInput::SystemInput(const Window& window) : _window(window) {
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) LogWarning("Controllers cannot be used: {}", SDL_GetError());
+  OpenSensors();
 }
 
 SystemInput::~SystemInput() {
   for (const auto& [id, controller] : _controllers) SDL_GameControllerClose(controller);
+  for (SDL_Sensor* sensor : _sensors) SDL_SensorClose(sensor);
   SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  SDL_QuitSubSystem(SDL_INIT_SENSOR);
+}
+
+void SystemInput::OpenSensors() {
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
+  Sensors& sensors = Slot<Sensors>();
+  for (int index = 0; index < SDL_NumSensors(); ++index) {
+    const SDL_SensorType type = SDL_SensorGetDeviceType(index);
+    if (type != SDL_SENSOR_ACCEL && type != SDL_SENSOR_GYRO) continue;
+    SDL_Sensor* sensor = SDL_SensorOpen(index);
+    if (!sensor) continue;
+    _sensors.push_back(sensor);
+    if (type == SDL_SENSOR_GYRO) Slot<Device>().hasGyroscope = true;
+    if (type == SDL_SENSOR_ACCEL) sensors.hasAccelerometer = true;
+    LogInfo("Sensor: {}", SDL_SensorGetName(sensor) ? SDL_SensorGetName(sensor) : "unnamed");
+  }
+}
+
+void SystemInput::TranslateSensor(const SDL_SensorEvent& event) {
+  SDL_Sensor* sensor = SDL_SensorFromInstanceID(event.which);
+  if (!sensor) return;
+  Sensors& sensors = Slot<Sensors>();
+  // The platform's axes are right-handed; the engine's are not, so z turns around.
+  const Vec3 reading{event.data[0], event.data[1], -event.data[2]};
+  if (SDL_SensorGetType(sensor) == SDL_SENSOR_ACCEL) {
+    sensors.acceleration = -reading / SDL_STANDARD_GRAVITY;
+    return;
+  }
+  const float seconds = _lastGyro == 0 ? 0 : static_cast<float>(event.timestamp - _lastGyro) / 1000;
+  _lastGyro = event.timestamp;
+  const float speed = glm::length(reading);
+  if (!sensors.gyroEnabled || sensors.IsEmulated() || speed <= 0 || seconds <= 0 || seconds > 1) return;
+  sensors.attitude = glm::normalize(sensors.attitude * glm::angleAxis(-speed * seconds, reading / speed));
 }
 
 void SystemInput::Pump(Input& input, bool wantsText) {
@@ -71,6 +109,9 @@ void SystemInput::Translate(const SDL_Event& event, Input& input) {
       break;
     case SDL_MOUSEWHEEL:
       input.Push(WheelEvent{event.wheel.preciseY});
+      break;
+    case SDL_SENSORUPDATE:
+      TranslateSensor(event.sensor);
       break;
     default:
       TranslateController(event, input);

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/input/input.h"
 
 union SDL_Event;
 struct _SDL_GameController;
+struct _SDL_Sensor;
+struct SDL_SensorEvent;
 
 namespace pitwall {
 
@@ -29,9 +32,13 @@ class SystemInput {
   void Translate(const SDL_Event& event, Input& input);
   void TranslateController(const SDL_Event& event, Input& input);
   void PushPointer(Input& input, IVec2 position, unsigned mouse) const;
+  void OpenSensors();
+  void TranslateSensor(const SDL_SensorEvent& event);
 
   const Window& _window;
   std::map<int, _SDL_GameController*> _controllers;
+  std::vector<_SDL_Sensor*> _sensors;
+  unsigned _lastGyro = 0;
   bool _pointerDown = false;
   bool _closed = false;
   bool _inBackground = false;

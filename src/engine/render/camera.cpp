@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/device/device.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 
@@ -66,10 +67,14 @@ View Camera::ViewFor(IVec2 targetSize, const Atmosphere& atmosphere) const {
   const Vec2 size = targetSize;
   const Rect pixels =
       Rect::At(Vec2(viewport.x, viewport.y) * size, glm::max(Vec2(viewport.z, viewport.w) * size, 1.0f));
-  const Mat4 pose = glm::translate(Mat4(1), GetObject().Position()) * glm::mat4_cast(GetObject().Rotation());
+  // A camera that draws to the screen sees from the eye that is being drawn, if any.
+  const bool stereo = !targetTexture && !orthographic && Slot<XR>().ShowsInterfaceToEyes();
+  const float eye = stereo ? Slot<XR>().EyeOffset() : 0;
+  const Mat4 pose = glm::translate(Mat4(1), GetObject().Position() + GetObject().Right() * eye) *
+                    glm::mat4_cast(GetObject().Rotation());
   Atmosphere seen = atmosphere;
   if (!fog) seen.fogLimit = 0;
-  return {pose, Projection(pixels.Size().x / pixels.Size().y), pixels, seen};
+  return {pose, Projection(pixels.Size().x / pixels.Size().y, stereo), pixels, seen};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 point) const {
@@ -89,15 +94,20 @@ std::optional<Vec2> Camera::WorldToScreenPoint(Vec3 point) const {
   return view.viewport.Centre() + Vec2(clip) / clip.w * view.viewport.Size() / Vec2(2, -2);
 }
 
-Mat4 Camera::Projection(float viewportAspect) const {
+Mat4 Camera::Projection(float viewportAspect, bool forEye) const {
   if (customProjection) return *customProjection;
+  // An eye looks straight through its lens: a shifted picture would pull the eyes apart.
+  const Vec2 shift = forEye ? Vec2(0) : lensShift;
   const float ratio = aspect.value_or(viewportAspect);
   const Vec2 half = Vec2(ratio, 1) * orthographicSize;
-  return glm::translate(Mat4(1), Vec3(lensShift * 2.0f, 0)) *
+  return glm::translate(Mat4(1), Vec3(shift * 2.0f, 0)) *
          (orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
                        : glm::perspectiveLH_NO(glm::radians(fieldOfView), ratio, nearClip, farClip));
 }
 
-View Camera::CurrentView() const { return ViewFor(targetTexture ? targetTexture->Size() : Slot<Device>().screenSize); }
+View Camera::CurrentView() const {
+  if (targetTexture) return ViewFor(targetTexture->Size());
+  return ViewFor(Slot<XR>().ViewPixels(Slot<Device>().screenSize));
+}
 
 }  // namespace pitwall

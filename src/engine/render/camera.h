@@ -74,7 +74,7 @@ class Camera : public Component, public CameraSettings {
   std::optional<Vec2> WorldToScreenPoint(Vec3 point) const;
 
  private:
-  Mat4 Projection(float viewportAspect) const;
+  Mat4 Projection(float viewportAspect, bool forEye) const;
   View CurrentView() const;
 };
 

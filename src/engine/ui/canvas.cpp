@@ -2,6 +2,7 @@
 
 #include "engine/core/stable_sort.h"
 #include "engine/device/device.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -32,6 +33,7 @@ void PaintFocusRing(Painter& painter, const Control& control) {
 void Canvas::Describe(TypeInfo& type) {
   Widget::Describe(type);
   type.Field("order", &Canvas::order);
+  type.Field("fixedToView", &Canvas::fixedToView);
 }
 
 Result<> Canvas::Validate() const {
@@ -51,12 +53,26 @@ void Canvas::DrawScreen(const gpu::Target& target) {
   for (Canvas* canvas : OnScreen()) canvas->Draw(target);
 }
 
+IVec2 Canvas::ScreenPixels() { return Slot<XR>().ViewPixels(Slot<Device>().screenSize); }
+
+Vec2 Canvas::ScreenPixel(Vec2 windowPixel) {
+  const XR& xr = Slot<XR>();
+  if (!xr.ShowsInterfaceToEyes()) return windowPixel;
+  const float eyeWidth = static_cast<float>(ScreenPixels().x);
+  return Vec2{windowPixel.x >= eyeWidth ? windowPixel.x - eyeWidth : windowPixel.x, windowPixel.y} - xr.interfaceShift;
+}
+
+Vec2 Canvas::DrawingShift() {
+  const XR& xr = Slot<XR>();
+  return xr.ShowsInterfaceToEyes() ? xr.interfaceShift : Vec2(0);
+}
+
 float Canvas::ScreenPixelsPerUnit() {
-  const Vec2 scale = Vec2(glm::max(Slot<Device>().screenSize, 1)) / kDesignSize;
+  const Vec2 scale = Vec2(glm::max(ScreenPixels(), 1)) / kDesignSize;
   return std::min(scale.x, scale.y);
 }
 
-Vec2 Canvas::SizeInUnits() const { return Vec2(Slot<Device>().screenSize) / ScreenPixelsPerUnit(); }
+Vec2 Canvas::SizeInUnits() const { return Vec2(ScreenPixels()) / ScreenPixelsPerUnit(); }
 
 void Canvas::Refresh() { Layout::Run(*this, SizeInUnits(), _widgets); }
 
@@ -71,7 +87,7 @@ void Canvas::Draw(const gpu::Target& target) {
   Refresh();
   Painter& painter = Slot<Painter>();
   const EventSystem& events = Slot<EventSystem>();
-  painter.Draw(target, static_cast<float>(target.Size().y) / Size().y, [&] {
+  painter.Draw(target, static_cast<float>(target.Size().y) / Size().y, fixedToView ? Vec2(0) : DrawingShift(), [&] {
     for (const Widget* widget : _widgets) {
       const Placement& placement = widget->Placed();
       if (!widget->IsEnabled() || placement.opacity <= 0 || placement.Visible().IsEmpty()) continue;

@@ -17,6 +17,9 @@ class Canvas : public Widget {
 
   /// A higher one lies on top. Among equals, the one created later does.
   int order = 0;
+  /// In a headset: stays in the middle of the view while the head turns, as a reticle does, where the others stay in
+  /// one place in the world.
+  bool fixedToView = false;
 
   /// The live canvases that lie on the screen, from the bottom up.
   static std::vector<Canvas*> OnScreen();
@@ -24,6 +27,12 @@ class Canvas : public Widget {
   static void DrawScreen(const gpu::Target& target);
   /// The size of one unit on the screen.
   static float ScreenPixelsPerUnit();
+  /// The pixels that the interface has: the window's, or one eye's while a headset shows both eyes.
+  static IVec2 ScreenPixels();
+  /// Where a point of the window lies on the interface's pixels: in a headset, both eyes see the same.
+  static Vec2 ScreenPixel(Vec2 windowPixel);
+  /// Where the interface is drawn from the target's corner, in pixels.
+  static Vec2 DrawingShift();
 
   /// Brings the layout up to date. That happens on demand, so a run that never draws or points pays nothing for it.
   void Refresh();

@@ -81,7 +81,9 @@ bool EventSystem::ShowsFocus() const { return _navigating || Slot<Device>().devi
 
 bool EventSystem::WantsText() const { return dynamic_cast<TextInput*>(Focus()) != nullptr; }
 
-Hit EventSystem::HitAt(Vec2 pixel) { return TopmostAt(RefreshedCanvases(), pixel / Canvas::ScreenPixelsPerUnit()); }
+Hit EventSystem::HitAt(Vec2 pixel) {
+  return TopmostAt(RefreshedCanvases(), Canvas::ScreenPixel(pixel) / Canvas::ScreenPixelsPerUnit());
+}
 
 std::vector<Control*> EventSystem::Reachable() {
   const std::vector<Canvas*> canvases = RefreshedCanvases();

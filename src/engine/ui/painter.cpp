@@ -52,8 +52,9 @@ Painter::Painter()
                                       {2, gpu::Scalar::Float, offsetof(Vertex, uv)},
                                       {4, gpu::Scalar::UnitByte, offsetof(Vertex, color)}}}) {}
 
-void Painter::Draw(const gpu::Target& target, float pixelsPerUnit, const std::function<void()>& paint) {
+void Painter::Draw(const gpu::Target& target, float pixelsPerUnit, Vec2 shift, const std::function<void()>& paint) {
   _pixelsPerUnit = pixelsPerUnit;
+  _shift = glm::round(shift);
   for (int attempt = 0; attempt == 0 || (attempt == 1 && _atlas.IsFull()); ++attempt) {
     if (_atlas.IsFull()) _atlas.Clear();
     _vertices.clear();
@@ -171,7 +172,7 @@ void Painter::EmitQuad(const Rect& pixels, const Rect& atlas, const Rect& shape,
 }
 
 void Painter::Submit(const gpu::Target& target) {
-  target.Bind();
+  target.Bind(Rect::At(_shift, Vec2(target.Size())));
   gpu::Apply({.blend = gpu::Blend::Premultiplied});
   _geometry.SetVertices(_vertices);
   _geometry.SetIndices(_indices);
@@ -188,7 +189,7 @@ void Painter::Submit(const gpu::Target& target) {
     if (batch.texture) batch.texture->Bind(0);
     _atlas.Bind(1);
     (batch.texture ? _textured : _plain).Use();
-    target.Clip(batch.clip);
+    target.Clip(Rect::At(batch.clip.min + _shift, batch.clip.Size()));
     _geometry.Draw(gpu::Primitive::Triangles, batch.first, end - batch.first);
   }
   target.Bind();

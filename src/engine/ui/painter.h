@@ -35,7 +35,11 @@ class Painter {
   Painter();
 
   /// Draws what `paint` paints. It is asked again if the atlas had to be emptied.
-  void Draw(const gpu::Target& target, float pixelsPerUnit, const std::function<void()>& paint);
+  void Draw(const gpu::Target& target, float pixelsPerUnit, const std::function<void()>& paint) {
+    Draw(target, pixelsPerUnit, Vec2(0), paint);
+  }
+  /// With everything moved by `shift` pixels.
+  void Draw(const gpu::Target& target, float pixelsPerUnit, Vec2 shift, const std::function<void()>& paint);
 
   /// For all that is painted next.
   void Place(const Placement& placement);
@@ -78,6 +82,7 @@ class Painter {
   std::vector<Batch> _batches;
 
   float _pixelsPerUnit = 1;
+  Vec2 _shift{0};
   Placement _placement;
   Vec2 _gridOrigin{0};
   Vec2 _gridPhase{0};

@@ -42,6 +42,8 @@ Result<> PrivacyConsentManager::Validate() const {
 }
 
 void PrivacyConsentManager::OnCreate() {
+  // The address is a setting, so that it can change without a new build; the scene's is the fallback.
+  privacyURL = zpSettings::GetVariable("privacyURL", privacyURL);
   _ui = GetObject().GetInChildren<Internal::PrivacyConsentUIImpl>(true);
   _ui->Init(*this);
 }

@@ -75,7 +75,10 @@ void PrivacyConsentUIImpl::Init(PrivacyConsentManager& manager) {
   ShowAgreement();
   for (Text* text : {txtQuickTop, txtQuickBottom, txtDetailedQuestions}) ApplyTextStyle(*text, false, false);
   for (Text* text : {txtQuickAgree, txtQuickOK, txtDetailedOK}) ApplyTextStyle(*text, true, false);
-  for (Text* text : {txtQuickPrivacy, txtDetailedPrivacy}) ApplyTextStyle(*text, true, true);
+  for (Text* text : {txtQuickPrivacy, txtDetailedPrivacy}) {
+    ApplyTextStyle(*text, true, true);
+    text->Show(!_manager->privacyURL.empty());
+  }
 }
 
 void PrivacyConsentUIImpl::ApplyTextStyle(Text& text, bool adjust, bool smaller) const {

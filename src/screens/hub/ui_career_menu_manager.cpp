@@ -10,6 +10,9 @@
 #include "framework/boot/zp_api.h"
 #include "framework/platform/notifications.h"
 #include "framework/settings/zp_settings.h"
+#include "offers/offer_manager.h"
+#include "offers/ui_daily_reward.h"
+#include "offers/ui_purchase_currency_manager.h"
 #include "screens/hub/notification_plan.h"
 #include "screens/hub/race_checks.h"
 #include "screens/hub/ui_career_tile.h"
@@ -121,6 +124,7 @@ void UICareerMenuManager::ClosePopUpUI() {
 }
 
 void UICareerMenuManager::ActivateCurrencyPopup(int type) {
+  UIPurchaseCurrencyManager::State().showTab = type;
   ActivatePopUpUI(currencyUI);
   EventTracking::NotifyView(type == kCash ? "CurrencyCash" : "CurrencyTokens");
 }
@@ -147,6 +151,19 @@ void UICareerMenuManager::OpenWhatIsDue() {
   if (!storage.Problems().empty()) {
     ActivateMessageUI(Translate("Save problem"), storage.Problems().back(), false);
     return storage.ClearProblems();
+  }
+  // At most one a frame: the race reward, then the daily bonus, then the targeted offer.
+  UIDailyReward::Shared& rewards = UIDailyReward::State();
+  if (std::exchange(rewards.issueRaceReward, false)) {
+    rewards.freePicks = 1;
+    rewards.dailyMode = false;
+    ActivateUI(dailyRewardUI);
+  } else if (ManagementData::Player().GetDailyRewardTimer().IsCompleted()) {
+    rewards.freePicks = 1;
+    rewards.dailyMode = true;
+    ActivateUI(dailyRewardUI);
+  } else if (const auto* offers = Find<OfferManager>(); offers && offers->HasTargetedOffer()) {
+    ActivateUI(offerUI);
   }
 }
 
@@ -224,6 +241,7 @@ void UICareerMenuManager::ClickRace() {
   } else if (season.GetNextRaceTimer().IsRunning()) {
     ActivateUI(fastForwardMenu);
   } else {
+    OfferManager::OnRaceStart();
     Slot<Scenes>().Load("race");
   }
 }

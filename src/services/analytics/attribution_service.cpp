@@ -10,6 +10,10 @@ void AttributionService::Track(std::string_view kind, std::string_view name) {
   _journal.Append({{"app", appId}, {"kind", kind}, {"name", name}});
 }
 
+void AttributionService::TrackAdView(std::string_view placement, std::string_view network, double price) {
+  _journal.Append({{"app", appId}, {"kind", "ad view"}, {"name", placement}, {"network", network}, {"price", price}});
+}
+
 Json AttributionService::TakeEvents() { return _journal.Take(); }
 
 void AttributionConfiguration::Describe(TypeInfo& type) {

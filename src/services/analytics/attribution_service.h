@@ -16,6 +16,8 @@ class AttributionService {
   /// `kind` tells views from ad events.
   void Track(std::string_view kind, std::string_view name);
   void TrackView(std::string_view name) { Track("view", name); }
+  /// An ad was shown: where ("Interstitial", "Rewarded"), by which network, and what it earned, in dollars.
+  void TrackAdView(std::string_view placement, std::string_view network, double price);
   /// The events since the last call: an array of objects with "app", "kind" and "name".
   Json TakeEvents();
 

@@ -204,6 +204,39 @@ TEST_F(SyncTest, AFetchNeverFallsBackOnTheOlderCareer) {
   EXPECT_EQ(Cash(), cached);
 }
 
+TEST_F(SyncTest, WhatIsCachedAtOnceDuringACommitStaysAndDuringAFetchYields) {
+  // The game is paused or closed while a sync runs, with a change that the hub has not cached yet.
+  const auto changeAndLeave = [](const std::string& request, const auto& deliver) {
+    if (request.find(R"("entityType":"Currencies")") != request.npos) {
+      CareerTest::Cash().IncreaseUnitAmount(7);
+      ManagementData::CacheAllAtOnce();
+    }
+    return deliver();
+  };
+  StartOnTwoDevices();
+  PlayRace();
+  const float committed = Cash() + 7;
+  line = changeAndLeave;
+  EXPECT_EQ(Sync(), 0);
+  Launch("phone");
+  ASSERT_TRUE(ManagementData::ResetFromCache());
+  EXPECT_EQ(Cash(), committed);
+
+  Resume("tablet");
+  PlayRace();
+  ASSERT_EQ(Sync(), 0);
+  const Career fetched = LocalCareer();
+  Launch("phone");
+  ASSERT_EQ(SignInByEmail(), 0);
+  ASSERT_TRUE(ManagementData::ResetFromCache());
+  line = changeAndLeave;
+  EXPECT_EQ(Sync(), 0);
+  EXPECT_EQ(Difference(LocalCareer(), fetched), "");
+  Launch("phone");
+  ASSERT_TRUE(ManagementData::ResetFromCache());
+  EXPECT_EQ(Difference(LocalCareer(), fetched), "");
+}
+
 TEST_F(SyncTest, ACareerNeverOverwritesAnotherAccounts) {
   StartOnTwoDevices();
   const Career account = LocalCareer();

@@ -1,0 +1,84 @@
+#include "screens/flow/ui_sync_manager.h"
+
+#include <fmt/format.h>
+
+#include "career/cloud/cloud_data_helper.h"
+#include "career/management_data.h"
+#include "engine/assets/localisation.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "framework/analytics/event_tracking.h"
+#include "framework/boot/zp_api.h"
+#include "framework/identity/user_identity.h"
+#include "uikit/back_action.h"
+#include "uikit/layout/ui_standard_background.h"
+
+namespace pitwall {
+namespace {
+
+using Integrity = ManagementData::DataIntegrityState;
+
+/// The code of the analytics event of a failed sign-in.
+constexpr int kSignInFailedCode = 150;
+
+std::string ConnectionError(int errorID) {
+  return fmt::format("{} ({}). {}", Translate("Cant connct to server"), errorID, Translate("Please connect internet"));
+}
+
+}  // namespace
+
+void UISyncManager::Describe(TypeInfo& type) {
+  type.Field("txtError", &UISyncManager::txtError);
+  type.Field("rootError", &UISyncManager::rootError);
+  type.Action("ClickRetry", &UISyncManager::ClickRetry);
+}
+
+void UISyncManager::Start() {
+  _standardBg = Find<UIStandardBackground>();
+  Sync();
+}
+
+void UISyncManager::Update() {
+  // While it syncs there is no way back; from the error the player may leave for the menu.
+  if (rootError->IsActiveInHierarchy() && WasBackPressed()) Slot<Scenes>().Load("main_menu");
+}
+
+void UISyncManager::Sync() {
+  rootError->SetActive(false);
+  const char* term = ManagementData::IsDataLoaded()     ? "Saving your progress"
+                     : Zephron::ZpApi::IsFirstSession() ? "Starting career"
+                                                        : "Loading";
+  if (_standardBg) _standardBg->ShowLoadingUI(Translate(term), UIStandardBackground::kUploading);
+  CloudDataHelper::Authenticate(
+      Bind([this](const std::string&) { StartRoutine(SyncProcess()); }), Bind([this](const BackendFailure& failure) {
+        EventTracking::TrackDebug(fmt::format("AF-{}-{}", failure.reasonCode, zpUserIdentity::lastProvider()),
+                                  kSignInFailedCode);
+        StartRoutine(SyncProcess());
+      }));
+}
+
+Routine UISyncManager::SyncProcess() {
+  co_await EndOfFrame();
+  ManagementData::SyncAll(Bind(&UISyncManager::ContinueToManagement), Bind(&UISyncManager::OnSyncFailed));
+}
+
+void UISyncManager::OnSyncFailed(const DataError& error) {
+  const bool valid = ManagementData::GetDataIntegrity() == Integrity::VALID;
+  if (!valid) return ShowError(ConnectionError(error.errorID));
+  if (ManagementData::IsDataLoaded()) return ContinueToManagement();
+  if (!ManagementData::HasCache()) return ShowError(Translate("Start requires connection"));
+  // A cache that cannot be read is set aside and marks the career for fetching: then only the backend can help.
+  if (!ManagementData::ResetFromCache()) return ShowError(ConnectionError(error.errorID));
+  ContinueToManagement();
+}
+
+void UISyncManager::ContinueToManagement() { Slot<Scenes>().Load("main-management"); }
+
+void UISyncManager::ShowError(const std::string& msg) {
+  if (_standardBg) _standardBg->HideLoadingUI();
+  txtError->SetText(msg);
+  rootError->SetActive(true);
+}
+
+}  // namespace pitwall

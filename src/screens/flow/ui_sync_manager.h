@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/ui/text.h"
+
+namespace pitwall {
+
+class UIStandardBackground;
+struct DataError;
+
+/// The gate in front of the hub: signs in, brings the local and the backend's career in step, and opens the hub, or
+/// says why it cannot.
+class UISyncManager : public Component {
+ public:
+  static void Describe(TypeInfo& type);
+
+  Ref<Text> txtError;
+  /// The error text and the retry button.
+  Ref<Object> rootError;
+
+  void Sync();
+  void ClickRetry() { Sync(); }
+  void ContinueToManagement();
+  void ShowError(const std::string& msg);
+
+ private:
+  void Start() override;
+  void Update() override;
+  Routine SyncProcess();
+  void OnSyncFailed(const DataError& error);
+
+  Ref<UIStandardBackground> _standardBg;
+};
+
+}  // namespace pitwall

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pitwall {
+
+class ComponentTypes;
+
+void AddServicesComponents(ComponentTypes& types);
+
+}  // namespace pitwall

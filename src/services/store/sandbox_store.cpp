@@ -1,0 +1,101 @@
+#include "services/store/sandbox_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/resources.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/net/web.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "services/store/store_confirm_dialog.h"
+
+namespace pitwall {
+namespace {
+
+constexpr std::string_view kCatalogue = "store/catalogue.json";
+constexpr std::string_view kDialog = "store/confirm";
+
+}  // namespace
+
+void SandboxStore::Initialize() {
+  if (_state == State::Initializing || _state == State::Ready) return;
+  _state = State::Initializing;
+  _readyAt = Time::RealNow() + kConnectSeconds;
+}
+
+SandboxStore::State SandboxStore::GetState() const {
+  // A lost connection stays lost until the store is initialised again.
+  if (_state == State::Ready && !Slot<Web>().IsOnline()) _state = State::Unavailable;
+  if (_state != State::Initializing || Time::RealNow() < _readyAt) return _state;
+  _state = State::Unavailable;
+  if (!Slot<Web>().IsOnline()) return _state;
+  const Result<std::string> text = Slot<Resources>().Read(kCatalogue);
+  Result<std::vector<Product>> products = text ? ParseCatalogue(*text) : Result<std::vector<Product>>(text.error());
+  if (!products) {
+    LogError("The store's catalogue cannot be read: {}", products.error().message);
+    return _state;
+  }
+  const_cast<SandboxStore*>(this)->_products = *std::move(products);
+  return _state = State::Ready;
+}
+
+const std::vector<SandboxStore::Product>& SandboxStore::Products() const {
+  static const std::vector<Product> none;
+  return GetState() == State::Ready ? _products : none;
+}
+
+const SandboxStore::Product* SandboxStore::FindProduct(std::string_view id) const {
+  for (const Product& product : Products()) {
+    if (product.id == id) return &product;
+  }
+  return nullptr;
+}
+
+void SandboxStore::Purchase(std::string_view productID, std::function<void(Result<>)> done) {
+  if (GetState() != State::Ready) return done(Fail("The store cannot be reached"));
+  const Product* product = FindProduct(productID);
+  if (!product) return done(Fail("The store has no product \"{}\"", productID));
+  auto* canvas = Find<Canvas>();
+  Result<Object*> dialog = canvas ? Instantiate(kDialog, &canvas->GetObject()) : Fail("There is no screen to ask on");
+  if (!dialog) return done(Fail("The purchase cannot be confirmed: {}", dialog.error().message));
+  auto* confirm = (*dialog)->GetInChildren<StoreConfirmDialog>(true);
+  if (!confirm) return done(Fail("The purchase cannot be confirmed"));
+  if (confirm->txtTitle) confirm->txtTitle->SetText(product->title);
+  if (confirm->txtDescription) confirm->txtDescription->SetText(product->description);
+  if (confirm->txtPrice) confirm->txtPrice->SetText(product->price);
+  confirm->onAnswer = std::move(done);
+}
+
+Result<std::vector<SandboxStore::Product>> SandboxStore::ParseCatalogue(std::string_view json) {
+  Result<Json> parsed = ParseJson(json);
+  PITWALL_TRY(parsed);
+  if (!parsed->is_array()) return Fail("The catalogue is not a list");
+  std::vector<Product> products;
+  for (const Json& entry : *parsed) {
+    if (!entry.is_object()) return Fail("A product is not an object");
+    Product product;
+    try {
+      product = {.id = entry.at("id"),
+                 .title = entry.at("title"),
+                 .description = entry.value("description", ""),
+                 .price = entry.at("price"),
+                 .priceValue = entry.value("priceValue", 0.0),
+                 .currency = entry.value("currency", "USD"),
+                 .cash = entry.value("cash", 0),
+                 .tokens = entry.value("tokens", 0)};
+    } catch (const Json::exception& error) {
+      return Fail("A product cannot be read: {}", error.what());
+    }
+    if (product.id.empty() || product.cash < 0 || product.tokens < 0) {
+      return Fail("The product \"{}\" is not valid", product.id);
+    }
+    products.push_back(std::move(product));
+  }
+  return products;
+}
+
+}  // namespace pitwall

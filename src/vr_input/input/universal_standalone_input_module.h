@@ -1,0 +1,63 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/signal.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/input_module.h"
+
+namespace pitwall::Zephron {
+
+class GazeCrosshair;
+class GazeInteraction;
+
+/// The interface's input module, which the input service gives every scene. Outside VR it is the standard one, read
+/// through the input service's actions. In VR with gaze input it points where the reticle is, and selects what is
+/// looked at after a dwell, or with a tap or "Submit".
+class UniversalStandaloneInputModule : public Component, public StandardInputModule {
+ public:
+  enum class GazeMode { Click, Gaze, GazeIfNoController };
+
+  static constexpr float TAP_DRAGMARGIN = 30;
+
+  static void Describe(TypeInfo& type);
+
+  bool activeOnceForInit = false;
+  Signal<Object&> OnGazeEnter;
+  Signal<Object&> OnGazeSelect;
+  Signal<Object&> OnGazeExit;
+  Signal<Object&, float> OnGazeUpdate;
+  GazeMode mode = GazeMode::Click;
+  std::string ClickInputName = "Submit";
+  float GazeTimeInSeconds = 2;
+  float gazePercentage = 0;
+  /// The last gaze hit.
+  Hit CurrentRaycast;
+  Vec2 mouseDownPos{0};
+  bool tapDetected = false;
+  Ref<Control> currentLookAtHandler;
+  double currentLookAtHandlerClickTime = 0;
+
+  bool ShouldActivateModule() override;
+  void Process(EventSystem& events) override;
+
+ protected:
+  Navigation ReadNavigation() override;
+
+ private:
+  void HandleLook(EventSystem& events);
+  void HandleSelection(EventSystem& events);
+  void DoOverUI(const Hit& hit);
+  void DoGazeEnter(Control& target);
+  void DoGazeExit(Control& target);
+  void DoGazeUpdate(Control& target, float percentage);
+  void DoGazeSelect(Control& target);
+  bool GiBlocks() const;
+
+  Ref<GazeCrosshair> _pointer;
+  Ref<GazeInteraction> _gi;
+};
+
+}  // namespace pitwall::Zephron

@@ -1,0 +1,67 @@
+#include "vr_input/stereo/duvo_config.h"
+
+#include "vr_input/stereo/duvo_controller.h"
+
+namespace pitwall::Zephron {
+
+DUVOConfig::DUVOConfig(Device _DeviceName, bool _EnableBarrelDistortion, bool _EnableChromaticCorrection,
+                       bool _FixedSize, float _IPD, float _ILD, float _FieldOfView, float _ChromaticCorrection,
+                       float _k1, float _k2, int _Width, int _Height)
+    : deviceName(_DeviceName),
+      enableBarrelDistortion(_EnableBarrelDistortion),
+      enableChromaticCorrection(_EnableChromaticCorrection),
+      fixedSize(_FixedSize),
+      IPD(_IPD),
+      ILD(_ILD),
+      fieldOfView(_FieldOfView),
+      chromaticCorrection(_ChromaticCorrection),
+      k1(_k1),
+      k2(_k2),
+      width(std::max(0, _Width)),
+      height(std::max(0, _Height)) {}
+
+int DUVOConfig::Width() const {
+  return fixedSize ? width : static_cast<int>(static_cast<float>(DUVOController::screenWidthPix) / DPI * INCH_TO_MM);
+}
+
+int DUVOConfig::Height() const {
+  return fixedSize ? height : static_cast<int>(static_cast<float>(DUVOController::screenHeightPix) / DPI * INCH_TO_MM);
+}
+
+int DUVOConfig::WidthPix() const {
+  return fixedSize ? static_cast<int>(static_cast<float>(Width()) * DPI / INCH_TO_MM) : DUVOController::screenWidthPix;
+}
+
+int DUVOConfig::HeightPix() const {
+  return fixedSize ? static_cast<int>(static_cast<float>(Height()) * DPI / INCH_TO_MM)
+                   : DUVOController::screenHeightPix;
+}
+
+DUVOConfig DUVODevice::GetConfig(int _device) {
+  DUVOConfig config;
+  const auto lens = [&](Device device, float chromatic, float k1, int width, int height) {
+    config.deviceName = device;
+    config.enableBarrelDistortion = config.enableChromaticCorrection = true;
+    config.chromaticCorrection = chromatic;
+    config.k1 = k1;
+    config.k2 = 0.2f;
+    config.width = width;
+    config.height = height;
+  };
+  switch (_device) {
+    case static_cast<int>(Device::ALTERGAZE):
+      lens(Device::ALTERGAZE, -1.0f, 0.4f, 0, 0);
+      break;
+    case static_cast<int>(Device::CARDBOARD):
+      lens(Device::CARDBOARD, -1.5f, 0.5f, 128, 75);
+      break;
+    case static_cast<int>(Device::FIREFLY):
+      lens(Device::FIREFLY, -2.0f, 0.7f, 140, 75);
+      break;
+    default:
+      break;
+  }
+  return config;
+}
+
+}  // namespace pitwall::Zephron

@@ -1,0 +1,75 @@
+#include "vr_input/stereo/duvo_gui.h"
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/describe.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
+#include "vr_input/stereo/duvo_controller.h"
+
+namespace pitwall::Zephron {
+
+void DUVOGUI::Describe(TypeInfo& type) {
+  type.Field("box", &DUVOGUI::box);
+  type.Action("SwipeRight", &DUVOGUI::SwipeRight);
+  type.Action("SwipeLeft", &DUVOGUI::SwipeLeft);
+  type.Action("ChooseDevice", &DUVOGUI::ChooseDevice);
+}
+
+void DUVOGUI::Start() {
+  beginX = endX = 0;
+  GUIVisible = showing = hiding = false;
+  maxOffset = -static_cast<float>(DUVOController::screenWidthPix) * 0.25f;
+  rightOverflow = static_cast<int>(maxOffset) - 1;
+  Apply();
+}
+
+void DUVOGUI::SwipeRight() {
+  if (GUIVisible) return;
+  GUIVisible = showing = true;
+  Apply();
+}
+
+void DUVOGUI::SwipeLeft() {
+  if (GUIVisible) hiding = true;
+}
+
+void DUVOGUI::ChooseDevice(int device) {
+  if (controller) controller->SetDevice(device);
+}
+
+void DUVOGUI::Update() {
+  const Pointer& pointer = Slot<Input>().GetPointer();
+  if (pointer.touch && pointer.button.pressed) beginX = pointer.position.x;
+  if (pointer.touch && pointer.button.released) {
+    endX = pointer.position.x;
+    const float swiped = endX - beginX;
+    if (swiped >= kSwipe) SwipeRight();
+    if (swiped <= -kSwipe) SwipeLeft();
+  }
+
+  const int step = static_cast<int>(maxOffset * Time::RealDelta() / -kSlideSeconds);
+  if (showing) {
+    rightOverflow += step;
+    if (rightOverflow >= 0) {
+      rightOverflow = 0;
+      showing = false;
+    }
+  } else if (hiding) {
+    rightOverflow -= step;
+    if (static_cast<float>(rightOverflow) <= maxOffset) {
+      rightOverflow = static_cast<int>(maxOffset) - 1;
+      hiding = false;
+      GUIVisible = false;
+    }
+  }
+  Apply();
+}
+
+void DUVOGUI::Apply() {
+  if (!box) return;
+  box->GetObject().SetActive(GUIVisible);
+  box->offset.x = static_cast<float>(rightOverflow) / Canvas::ScreenPixelsPerUnit();
+}
+
+}  // namespace pitwall::Zephron

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pitwall {
+
+class ComponentTypes;
+
+void AddVRInputComponents(ComponentTypes& types);
+
+}  // namespace pitwall

@@ -1,0 +1,240 @@
+#include <filesystem>
+
+#include "backend/service.h"
+#include "career/career.h"
+#include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/encrypted_store.h"
+#include "framework/bundles/zp_asset_bundles.h"
+#include "framework/identity/user_identity.h"
+#include "game_test.h"
+#include "race/sim/race_manager.h"
+#include "services/backend/backend_connection.h"
+
+namespace pitwall {
+namespace {
+
+using Integrity = ManagementData::DataIntegrityState;
+
+std::string Scene() { return Slot<Scenes>().Current(); }
+std::int64_t Turn() { return ManagementData::Season().GetCurrentTurn(); }
+
+/// The player's drivers' season points, as the career holds them.
+int PlayerPoints() {
+  int points = 0;
+  for (const DriverInfo* driver : ManagementData::Season().GetAllDriverInfo()) {
+    if (driver->IsPlayerDriver()) points += driver->seasonPoints;
+  }
+  return points;
+}
+
+class GameFlow : public GameTest {
+ protected:
+  /// Before `Start`: the backend offers these championships, as the entity that the setting names.
+  void OfferChampionships(const Json& list, const std::map<std::string, Json>& seasons = {}) {
+    auto opened = backend::Service::Open(EmbeddedBackendConfig(dataFolder.Path()));
+    auto* service = std::get_if<std::unique_ptr<backend::Service>>(&opened);
+    ASSERT_TRUE(service) << std::get<backend::Service::Problem>(opened);
+    ASSERT_FALSE((*service)->WriteGlobal("test-championships", Json{{"content", list}}.dump()));
+    for (const auto& [id, season] : seasons) ASSERT_FALSE((*service)->WriteGlobal(id, season.dump()));
+    options.app.launch.variables = {{"championshipList", "test-championships"}};
+  }
+
+  /// The first championship, cut down to its first `races` races.
+  void OfferShortSeason(int races) {
+    Json season = Json::parse(*ReadFile(InstallFolder() / "content/backend/entities/season.ignition-cup.json"));
+    season["races"].erase(season["races"].begin() + races, season["races"].end());
+    OfferChampionships(
+        Json::array(
+            {{{"name", "Sprint Cup"}, {"requiredLevel", 1}, {"dataVersion", 4}, {"dataID", "season.sprint-cup"}}}),
+        {{"season.sprint-cup", season}});
+  }
+
+  /// From the hub through a race, with `beforeLeaving` called at the flag, to the podium's first frame.
+  void RaceToPodium(const std::function<void()>& beforeLeaving = [] {}) {
+    Do("play grid");
+    auto& weekend = *Find<RaceManager>();
+    weekend.StartRace();
+    weekend.SelectGameSpeed(3);
+    ASSERT_TRUE(game->WaitUntil([&] { return weekend.IsRaceFinished(); }, "the flag"));
+    beforeLeaving();
+    weekend.CompleteRaceBackToManager();
+    ASSERT_TRUE(game->WaitUntil([] { return Scene() == "race-completed"; }, "the podium"));
+  }
+
+  /// From the main menu to the sync scene, agreeing first on a new install.
+  void StartFromMenu() {
+    Do({"wait scene main_menu", "wait 0.1"});
+    if (game->CanClick("#agree")) Do({"click #agree", "click #ok"});
+    Do({"wait 1", "click #play", "wait scene sync"});
+  }
+};
+
+TEST_F(GameFlow, ASeasonIsPlayedByClicksIntoTheNext) {
+  OfferShortSeason(3);
+  Start();
+  Do("play races 3 idle");
+  SeasonData& season = ManagementData::Season();
+  EXPECT_TRUE(season.IsSeasonCompleted());
+  EXPECT_EQ(Turn(), 3);
+  EXPECT_GT(PlayerPoints() + ManagementData::Season().GetSortedTeamInfo(false).front()->seasonPoints, 0);
+
+  Do({"click #main/race", "wait scene new-season", "play hub"});
+  EXPECT_FALSE(season.IsSeasonCompleted());
+  EXPECT_EQ(season.GetNextRaceNumber(), 0);
+  EXPECT_EQ(Turn(), 3);
+  EXPECT_EQ(PlayerPoints(), 0);
+  EXPECT_EQ(ManagementData::Player().seasonCount, 1);
+}
+
+TEST_F(GameFlow, TheSyncOpensTheHubOnlyWithACareerItCanTrust) {
+  Start();
+  // Nothing loaded, nothing cached.
+  Do("network off");
+  StartFromMenu();
+  Do("wait text The first start needs a connection");
+  EXPECT_FALSE(ManagementData::IsDataLoaded());
+  Do({"network on", "click #retry", "wait scene new-season", "play hub"});
+
+  // Loaded and sound: the hub opens with what is in memory, here after a race offline.
+  Do({"network off", "play races 1 idle"});
+  EXPECT_EQ(Turn(), 1);
+
+  // Not loaded, but cached: the cache is restored.
+  Start();
+  Do({"network off", "play hub"});
+  EXPECT_EQ(Turn(), 1);
+
+  // Loaded, but marked for fetching: only the backend may open the hub.
+  ManagementData::SaveDataIntegrity(Integrity::INVALID_MUSTSYNC);
+  Slot<Scenes>().Load("sync");
+  Do({"wait scene sync", "wait text Can't connect to the server (", "wait 1"});
+  EXPECT_EQ(Scene(), "sync");
+
+  // Not loaded and marked: the same, after a restart.
+  Start();
+  Do("network off");
+  StartFromMenu();
+  Do({"wait text Can't connect to the server (", "network on", "click #retry", "wait scene main-management"});
+  EXPECT_EQ(ManagementData::GetDataIntegrity(), Integrity::VALID);
+  // The backend's copy, which never heard of the race run offline.
+  EXPECT_EQ(Turn(), 0);
+
+  // Not loaded, and the cache cannot be read: nothing to play with until the backend answers.
+  Start();
+  Slot<EncryptedStore>().SetString("SeasonData", R"({"teams": 5})");
+  Do("network off");
+  StartFromMenu();
+  Do({"wait text Can't connect to the server (", "wait 1"});
+  EXPECT_EQ(Scene(), "sync");
+  Do({"network on", "click #retry", "wait scene main-management"});
+  EXPECT_TRUE(ManagementData::Season().IsSeasonDataReady());
+}
+
+TEST_F(GameFlow, AFailedTrackDownloadIsRetried) {
+  Start();
+  Do("play hub");
+  zpAssetBundles::ClearCache();
+  Do({"network off", "click #main/race", "wait scene race", "wait text Track not loaded"});
+  Do({"network on", "click #retry", "play grid"});
+  EXPECT_EQ(Turn(), 0);
+}
+
+TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
+  options.app.launch.variables = {{"userIdentityProvider", "facebook"}};
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1"});
+  EXPECT_TRUE(game->CanClick("#facebook"));
+  EXPECT_TRUE(game->CanClick("#guest"));
+  for (const char* hidden : {"#google", "#gamecenter", "#email", "#play"})
+    EXPECT_FALSE(game->CanClick(hidden)) << hidden;
+
+  // Withdrawing consent asks for it again.
+  Do({"click #guest", "wait scene sync", "wait scene main-management"});
+  options.app.launch.variables = {{"userIdentityProvider", "email"}};
+  Start();
+  Do({"wait scene main_menu", "wait 1", "click #openOptions", "click Withdraw consent", "wait 0.5"});
+  EXPECT_TRUE(game->CanClick("#agree"));
+  EXPECT_FALSE(game->CanClick("#ok"));
+
+  // The e-mail form signs in, and the game goes on.
+  Do({"click #agree", "click #ok", "wait 1", "click #email", "click #address", "type racer@example.org",
+      "click #password", "type pit-stop-2030", "click #submit", "wait scene sync"});
+  EXPECT_EQ(zpUserIdentity::lastProvider(), "email");
+}
+
+TEST_F(GameFlow, BackLeadsSomewhereSensible) {
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1", "click #openOptions", "key Escape", "wait 0.5"});
+  EXPECT_FALSE(game->CanClick("#closeOptions"));
+  EXPECT_EQ(Scene(), "main_menu");
+  Do({"click #play", "wait scene new-season", "wait text Ignition Cup", "key Escape", "wait scene main_menu"});
+
+  Do("play hub");
+  zpAssetBundles::ClearCache();
+  Do({"network off", "click #main/race", "wait scene race", "wait 3", "key Escape", "wait scene main-management"});
+  Do("network on");
+  RaceToPodium();
+  Do({"wait 0.5", "key Escape", "wait scene sync", "wait scene main-management"});
+  EXPECT_EQ(Turn(), 1);
+}
+
+TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {
+  Start();
+  // The hub's commit of an earlier change may still be on its way when the race ends.
+  RaceToPodium([] {
+    ManagementData::SyncAll({}, {});
+    ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC);
+  });
+  ASSERT_EQ(Turn(), 1);
+  const int points = PlayerPoints();
+
+  // What a kill leaves behind is what the files hold now, with the commit still on its way.
+  ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC);
+  const TempFolder killed;
+  std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+  game.reset();
+  std::filesystem::remove_all(dataFolder.Path());
+  std::filesystem::copy(killed.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+
+  // Offline, so that only the local cache can know of the race.
+  Start();
+  Do({"network off", "play hub"});
+  EXPECT_EQ(Turn(), 1);
+  EXPECT_EQ(PlayerPoints(), points);
+  Do("network on");
+  Do("play races 1 idle");
+  EXPECT_EQ(Turn(), 2);
+}
+
+TEST_F(GameFlow, ANewSeasonOffersOnlyWhatTheGameCanPlay) {
+  const Json future = {{"name", "Future Cup"}, {"requiredLevel", 1}, {"dataVersion", 5}, {"dataID", "season.x"}};
+  OfferChampionships(Json::array({future}));
+  Start();
+  StartFromMenu();
+  Do({"wait scene new-season", "wait text No championship is open"});
+  EXPECT_FALSE(game->CanClick("#row0/start"));
+  EXPECT_FALSE(IsTextShown("Future Cup"));
+
+  const Json ignition = {
+      {"name", "Ignition Cup"}, {"requiredLevel", 1}, {"dataVersion", 4}, {"dataID", "season.ignition-cup"}};
+  const Json elite = {{"name", "Elite Cup"}, {"requiredLevel", 3}, {"dataVersion", 4}, {"dataID", "season.x"}};
+  OfferChampionships(Json::array({future, ignition, elite}));
+  Start();
+  StartFromMenu();
+  Do({"wait scene new-season", "wait text Ignition Cup"});
+  EXPECT_FALSE(IsTextShown("No championship is open"));
+  EXPECT_TRUE(IsTextShown("Elite Cup"));
+  EXPECT_TRUE(IsTextShown("Locked"));
+  EXPECT_FALSE(game->CanClick("#row0/start @2"));
+  Do({"click #row0/start", "wait text Name your team"});
+  // The field holds the name of the last season; the player replaces it.
+  Do("click #teamName");
+  for (std::size_t i = 0; i < ManagementData::Player().teamName.size(); ++i) Do("key Backspace");
+  Do({"type   Scuderia Lungonome del Lago Maggiore  ", "click #begin", "wait scene main-management"});
+  EXPECT_EQ(ManagementData::Player().teamName, "Scuderia Lungonome del L");
+}
+
+}  // namespace
+}  // namespace pitwall

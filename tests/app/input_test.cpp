@@ -1,0 +1,36 @@
+#include "engine/render/xr.h"
+#include "game_test.h"
+
+namespace pitwall {
+namespace {
+
+TEST_F(GameTest, AControllerAloneMovesTheFocusAndPressesOnATelevision) {
+  options.app.launch = {.profile = "tv", .startScene = "showcase"};
+  Start();
+  Do({"wait scene showcase", "wait 0.5"});
+  const auto focus = [&] { return Do("ui")["focus"]; };
+  EXPECT_FALSE(focus().is_null());
+  Do({"pad DpDown", "pad DpDown", "pad DpRight", "wait 0.2"});
+  EXPECT_EQ(focus(), "Button");
+  Do({"pad DpUp", "pad A", "wait 0.5"});
+  EXPECT_TRUE(IsTextShown("Team name"));
+  // Back closes nothing here, but reads through the input service without a fault.
+  Do({"pad B", "wait 0.2"});
+  EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
+  options.app.launch = {.profile = "phone-vr", .startScene = "showcase"};
+  Start();
+  Do({"wait scene showcase", "wait 0.5"});
+  EXPECT_TRUE(Slot<XR>().IsStereo());
+  // A glance is not enough; the full dwell selects.
+  Do("gaze 1 Options");
+  EXPECT_FALSE(IsTextShown("Team name"));
+  Do("gaze 1.5 Options");
+  EXPECT_TRUE(IsTextShown("Team name"));
+  EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace pitwall

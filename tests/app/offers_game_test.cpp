@@ -1,0 +1,256 @@
+#include "offers_game_test.h"
+
+#include "offers/ui_daily_reward.h"
+#include "offers/ui_loot_box.h"
+#include "offers/ui_offer_row.h"
+#include "offers/ui_purchase_currency_manager.h"
+
+namespace pitwall {
+namespace {
+
+UILootBox& Card(int number) {
+  Object* card = FindObject(fmt::format("card{}", number));
+  if (!card) throw std::runtime_error("the picker is not open");
+  return *card->Get<UILootBox>();
+}
+
+/// What the picked card showed, added to what was held before.
+Holdings AfterPick(Holdings before, const UILootBox& card, int tokensPaid) {
+  before.tokens -= tokensPaid;
+  before.AddShown(card);
+  return before;
+}
+
+TEST_F(OffersGameTest, TheDailyBonusPaysTokensAndThePickedCards) {
+  StartOnHub();
+  EXPECT_FALSE(FindObject("Rewards"));
+  Do("clock 86400");
+  WaitFor("daily");
+  EXPECT_FALSE(game->CanClick("Done"));
+  Holdings expected = Holdings::Now();
+  Do({"click Claim", "wait 0.5"});
+  expected.tokens += 10;
+  expected.ExpectEq(Holdings::Now());
+
+  // The free pick; the done button waits until its card has turned.
+  Do("click #card2");
+  EXPECT_FALSE(game->CanClick("Done"));
+  Do("wait 1");
+  expected = AfterPick(expected, Card(2), 0);
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_TRUE(game->CanClick("Done"));
+
+  // An extra pick costs tokens; without enough, the token shop opens and nothing is spent.
+  Do({"click #card5", "wait 1"});
+  expected = AfterPick(expected, Card(5), UILootBox::TOKEN_PRICE);
+  expected.ExpectEq(Holdings::Now());
+  ManagementData::Currencies().HardCurrency.SetUnitAmount(9);
+  expected.tokens = 9;
+  Do({"click #card6", "wait 1"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_EQ(UIPurchaseCurrencyManager::State().showTab, UIPurchaseCurrencyManager::kTokensTab);
+  EXPECT_FALSE(Card(6).IsConsumed());
+  expected.ExpectEq(Holdings::Now());
+  Do({"click Close", "click Done"});
+  WaitForMainView();
+
+  // Saved, and the bonus does not come back before the next day.
+  StartOnHub(false);
+  expected.ExpectEq(Holdings::Now());
+  Do("wait 5");
+  EXPECT_FALSE(FindObject("Rewards"));
+}
+
+TEST_F(OffersGameTest, TheRaceRewardGrantsACardThatWasClosedWhileItTurned) {
+  StartOnHub();
+  // As the race-completed scene does when the player leaves it.
+  UIDailyReward::State().issueRaceReward = true;
+  WaitFor("Rewards");
+  EXPECT_FALSE(FindObject("daily"));
+  Holdings expected = Holdings::Now();
+  Do({"click #card1", "wait 0.1"});
+  expected = AfterPick(expected, Card(1), 0);
+  Do("key Escape");
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+
+  // The next opening starts afresh.
+  UIDailyReward::State().issueRaceReward = true;
+  WaitFor("Rewards");
+  EXPECT_FALSE(game->CanClick("Done"));
+  Do({"click #card6", "wait 1"});
+  expected = AfterPick(expected, Card(6), 0);
+  Do("click Done");
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+}
+
+TEST_F(OffersGameTest, RewardedVideosPayUpToTheirCap) {
+  Set("rewarded_ads", "true");
+  Set("rewarded_cap", "2");
+  StartOnHub();
+  Do("clock 86400");
+  WaitFor("daily");
+  Do({"click Claim", "click #card1", "wait 1"});
+  Holdings expected = Holdings::Now();
+
+  // One that the network does not pay for pays nothing, and does not count.
+  videos->pays = false;
+  Do({"click Free tokens", "wait 2"});
+  EXPECT_FALSE(FindObject("VideoClaim"));
+  videos->pays = true;
+  Do({"click Free tokens", "wait 2", "click Claim"});
+  expected.tokens += 10;
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().completedAdRewards, 1);
+
+  // The second, for cash from the shop.
+  Do({"click Done"});
+  WaitForMainView();
+  Do({"click #cash", "wait 1", "click Free cash", "wait 2", "wait text $ 10,000", "click Claim"});
+  expected.cash += 10000;
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_FALSE(game->CanClick("Free cash"));
+  EXPECT_EQ(videos->shown, 3);
+
+  // The cap starts again with the next daily bonus.
+  Do({"click Close", "clock 86400"});
+  WaitFor("daily");
+  Do({"click Claim", "click #card3", "wait 1"});
+  EXPECT_TRUE(game->CanClick("Free tokens"));
+}
+
+TEST_F(OffersGameTest, APackIsGrantedOrFailsAsTheStoreSays) {
+  StartOnHub();
+  Holdings expected = Holdings::Now();
+  Do({"click #cash", "wait 1"});
+  ASSERT_TRUE(FindObject("Shop"));
+  const PurchaseInfo pack = UIPurchaseCurrencyManager::PacksOf(UIPurchaseCurrencyManager::kCashTab).at(0);
+  Do({"click #row0/buy", "wait 0.5", "wait text no money is taken", "click Buy"});
+  WaitForMainView();
+  expected.cash += pack.cash;
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().completedTransactions, 1);
+  EXPECT_EQ(ManagementData::Player().highestPayment, 10);
+
+  Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Decline"});
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+
+  // Offline, the shop says so until it has connected again.
+  Do({"network off", "click #cash", "wait 1"});
+  EXPECT_TRUE(FindObject("failed"));
+  EXPECT_FALSE(game->CanClick("#row0/buy"));
+  Do({"click Retry", "wait 1"});
+  EXPECT_TRUE(FindObject("failed"));
+  Do({"network on", "click Retry", "wait 1"});
+  EXPECT_FALSE(FindObject("failed"));
+  EXPECT_TRUE(game->CanClick("#row0/buy"));
+  Do("click Close");
+
+  StartOnHub(false);
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().completedTransactions, 1);
+}
+
+}  // namespace
+}  // namespace pitwall
+
+namespace pitwall {
+namespace {
+
+class OfferGameTest : public OffersGameTest {
+ protected:
+  /// Asks for an offer with the hub's button, and adds what its cards show to what is held now.
+  Holdings OpenOffer() {
+    Do("click #showOffer");
+    WaitFor("Offer");
+    Holdings expected = Holdings::Now();
+    for (const UIOfferRow* row : FindAll<UIOfferRow>()) expected.AddShown(*row);
+    return expected;
+  }
+
+  static void OfferTaken(int converted = 1) {
+    PlayerData& player = ManagementData::Player();
+    player.offersConverted = converted;
+  }
+};
+
+TEST_F(OfferGameTest, AGlobalOfferIsBoughtForCashAndGrantedWhenClosedDuringTheReveal) {
+  Set("targeted_offer", "global:offer.weekend-special");
+  StartOnHub();
+  Holdings expected = OpenOffer();
+  EXPECT_EQ(ManagementData::Player().offersViewed, 1);
+  EXPECT_THAT(Do("ui")["texts"], testing::Contains("Weekend special"));
+  expected.cash -= 40000;
+  // Paid for: closing the view during the reveal grants the rest at once.
+  Do({"click #buyButton", "wait 0.8", "key Escape"});
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
+  EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+}
+
+TEST_F(OfferGameTest, TheFirstOfferIsAGift) {
+  StartOnHub();
+  Holdings expected = OpenOffer();
+  EXPECT_TRUE(game->CanClick("Claim"));
+  Do("click Claim");
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
+  EXPECT_EQ(ManagementData::Player().offersConvertedPaid, 0);
+}
+
+TEST_F(OfferGameTest, ATokenOfferIsBoughtOrSkippedWhenUnaffordable) {
+  const auto broke = [] {
+    OfferTaken();
+    for (int turn = 0; turn < 10; ++turn) ManagementData::Season().NextTurn();
+    ManagementData::Currencies().SoftCurrency.SetUnitAmount(4000);
+  };
+  StartOnHub(true, broke);
+  Holdings expected = OpenOffer();
+  expected.tokens -= 25;
+  Do("click #buyButton");
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+
+  StartOnHub(true, [&] {
+    broke();
+    ManagementData::Currencies().HardCurrency.SetUnitAmount(24);
+  });
+  const Holdings before = Holdings::Now();
+  OpenOffer();
+  Do({"click #buyButton", "wait 0.5"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_TRUE(FindObject("Offer"));
+  EXPECT_EQ(UIPurchaseCurrencyManager::State().showTab, UIPurchaseCurrencyManager::kTokensTab);
+  Do({"click Close", "click No thanks"});
+  WaitForMainView();
+  before.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
+  EXPECT_TRUE(ManagementData::Player().GetOfferTimer().IsRunning());
+}
+
+TEST_F(OfferGameTest, ARealMoneyOfferIsPaidThroughTheStore) {
+  StartOnHub(true, [] { OfferTaken(); });
+  Holdings expected = OpenOffer();
+  EXPECT_THAT(Do("ui")["texts"], testing::Contains("$ 4.99"));
+  const Holdings before = Holdings::Now();
+  Do({"click #buyButton", "wait 0.5", "click Decline", "wait 0.5"});
+  before.ExpectEq(Holdings::Now());
+  Do({"click #buyButton", "wait 0.5", "click Buy"});
+  WaitForMainView();
+  expected.ExpectEq(Holdings::Now());
+  const PlayerData& player = ManagementData::Player();
+  EXPECT_EQ(player.completedTransactions, 1);
+  EXPECT_EQ(player.highestPayment, 5);
+  EXPECT_EQ(player.offersConvertedPaid, 1);
+
+  StartOnHub(false);
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConvertedPaid, 1);
+}
+
+}  // namespace
+}  // namespace pitwall

@@ -1,0 +1,242 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "game_test.h"
+#include "race/sim/car/racing_ai.h"
+#include "race/sim/race_manager.h"
+#include "race/sim/racing_team.h"
+#include "race/sim/track/weather_system.h"
+#include "race/view/cameras.h"
+#include "race/view/race_audio.h"
+#include "race/view/radio.h"
+#include "race/view/session_panels.h"
+#include "race/view/setup.h"
+#include "race/view/timing.h"
+#include "uikit/audio/background_music_manager.h"
+#include "uikit/ui_util.h"
+
+namespace pitwall {
+namespace {
+
+/// A weekend on the test track, played by clicking the race view.
+class RaceViewTest : public GameTest {
+ protected:
+  void SetUp() override {
+    options.app.launch = {.startScene = "selvane"};
+    Start();
+    Do({"wait scene selvane", "wait 1"});
+  }
+
+  static RaceManager& Manager() { return *Find<RaceManager>(); }
+  static RacingTeam& Team() { return *Manager().playerTeam; }
+  static RacingAI& Selected() { return *Team().GetSelectedCar(); }
+
+  void Until(const std::function<bool()>& condition, std::string_view what) {
+    const Result<> reached = game->WaitUntil(condition, what);
+    ASSERT_TRUE(reached) << reached.error().message;
+  }
+
+  /// Qualifying at the highest speed, then the reload for the race.
+  void OnToTheGrid() {
+    Do({"click #startQuali", "click #speed3", "wait text GO TO RACE", "click #endQuali"});
+    Until([] { return Find<RaceManager>() && Manager().InRaceMode() && Manager().CanStartRace(); }, "the grid");
+  }
+
+  /// Opens the orders panel of the selected car, clicks `clicks` in it and confirms.
+  void GiveOrders(std::initializer_list<std::string_view> clicks) {
+    Do("click #orders");
+    for (const std::string_view click : clicks) Do(fmt::format("click {}", click));
+    Do("click #ordersConfirm");
+  }
+};
+
+TEST_F(RaceViewTest, TheTutorialSendsBothCarsOutOnTheirOwnSetUps) {
+  Do({"click #startQuali", "wait 0.5"});
+  const UIQualiTutor& tutor = *Find<UIQualiTutor>();
+  EXPECT_EQ(tutor.Phase(), 0);
+  RacingAI& first = Selected();
+  Do({"click #setup", "click #setupPanel/option1", "click #setupPanel/confirm", "wait 0.5"});
+  EXPECT_TRUE(first.doQuali);
+  EXPECT_EQ(first.Driver().pitTires, kHardTires);
+  Do({"click #swap", "wait 0.2"});
+  RacingAI& second = Selected();
+  EXPECT_NE(&first, &second);
+  Do({"click #setup", "click #setupPanel/confirm", "wait 0.5"});
+  EXPECT_TRUE(second.doQuali);
+  EXPECT_EQ(tutor.Phase(), -1);
+  EXPECT_EQ(Slot<Preferences>().GetInt(UIQualiTutor::kDoneKey), -1);
+
+  // A car in its box shows the map; the timing comes up when the session is over.
+  Do({"click #speed3", "wait text GO TO RACE", "wait 1"});
+  EXPECT_GT(first.GetFastestLapTime(), 0);
+  EXPECT_GT(second.GetFastestLapTime(), 0);
+  EXPECT_EQ(first.GetCurrentTiresIndex(), kHardTires);
+  EXPECT_EQ(Find<UICameraBar>()->GetSelected(), UICameraBar::kTimingView);
+  Do("click #endQuali");
+  Until([] { return Find<RaceManager>() && Manager().InRaceMode(); }, "the race");
+}
+
+TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
+  // The loading of the race silences the music, and leaving the track lets it play again.
+  BackgroundMusicManager& music = *Find<BackgroundMusicManager>();
+  music.SwitchToRacing(true);
+  Do("wait 2");
+  EXPECT_FALSE(music.Source().IsPlaying());
+  OnToTheGrid();
+  // Tyres on the grid are fitted at once.
+  Do({"click #setup", "click #setupPanel/option1", "click #setupPanel/confirm"});
+  EXPECT_EQ(Selected().GetCurrentTiresIndex(), kHardTires);
+  Do({"click #setup", "click #setupPanel/option0", "click #setupPanel/confirm"});
+  EXPECT_EQ(Selected().GetCurrentTiresIndex(), kSoftTires);
+  const RaceAudioManager& audio = *Find<RaceAudioManager>();
+  EXPECT_FALSE(audio.audio1->IsPlaying());
+  // The cars move off two game seconds after the signal.
+  Do({"click #startRace", "wait 5"});
+  EXPECT_TRUE(audio.audio1->IsPlaying());
+  EXPECT_TRUE(audio.audioMulti->IsPlaying());
+
+  // One car pushes, the other saves its tyres.
+  RacingAI& pusher = Selected();
+  GiveOrders({"#pace/option2", "#defend/option2"});
+  EXPECT_EQ(pusher.Driver().tireStrategy, DriverAI::Strategy::Risky);
+  EXPECT_THAT(Do("ui")["texts"].dump(),
+              testing::AllOf(testing::HasSubstr("\"PUSH\""), testing::HasSubstr("\"BLOCK\"")));
+  Do({"click #swap", "wait 0.2"});
+  RacingAI& saver = Selected();
+  GiveOrders({"#pace/option0"});
+  EXPECT_EQ(saver.Driver().tireStrategy, DriverAI::Strategy::Ease);
+  Until([&] { return saver.lap >= 4 && pusher.lap >= 4; }, "three laps");
+  EXPECT_GT(pusher.GetCurrentTires().wear, 1.3f * saver.GetCurrentTires().wear);
+
+  // A stop on hard tyres for the saver.
+  GiveOrders({"#pitStop", "#pitTires/option1"});
+  EXPECT_TRUE(saver.Driver().pitNow);
+  Until([&] { return saver.stopsMade == 1; }, "the stop");
+  EXPECT_EQ(saver.GetCurrentTiresIndex(), kHardTires);
+
+  // A call for the pusher, withdrawn before it reaches the pit lane.
+  Do({"click #swap", "wait 0.2"});
+  Until([&] { return !pusher.pitsEnter && pusher.GetTrackPosition() < 0.5f; }, "the pusher far from the pits");
+  GiveOrders({"#pitStop"});
+  EXPECT_TRUE(pusher.Driver().pitNow);
+  Do({"wait 0.2", "click #orders", "click #pitStopWithdraw", "click #ordersCancel"});
+  EXPECT_FALSE(pusher.doPitstop);
+  const int lap = pusher.lap;
+  Until([&] { return pusher.lap > lap + 1; }, "a lap without a stop");
+  EXPECT_EQ(pusher.stopsMade, 0);
+
+  // The radio: "stay out" orders nothing, "pit now" and a tyre order the stop.
+  UIMessageManager& radio = *Find<UIMessageManager>();
+  radio.ShowDriverPitMessage(pusher, "LOSING GRIP ON MY TIRES");
+  Do({"wait 0.5", "click #radio1/cancel", "wait 0.5"});
+  EXPECT_EQ(radio.SlotTime(1), 0);
+  EXPECT_FALSE(pusher.doPitstop);
+  radio.ShowDriverPitMessage(pusher, "LOSING GRIP ON MY TIRES");
+  Do({"wait 0.5", "click #radio1/confirm", "wait 0.2", "click #radio1/wet"});
+  EXPECT_TRUE(pusher.doPitstop);
+  Until([&] { return pusher.stopsMade == 1; }, "the radio stop");
+  EXPECT_EQ(pusher.GetCurrentTiresIndex(), kWetTires);
+
+  // Pause, and quit to the menu.
+  Do({"click #speed0", "wait 0.1"});
+  EXPECT_TRUE(Manager().menuOpen);
+  EXPECT_EQ(Manager().gameSpeed, 0);
+  EXPECT_FALSE(audio.audio1->IsPlaying());
+  EXPECT_FALSE(audio.audioMulti->IsPlaying());
+  Do({"click #resume", "click #speed2"});
+  EXPECT_EQ(Manager().gameSpeed, 2);
+  EXPECT_FALSE(music.Source().IsPlaying());
+  Do({"click #speed0", "click #quit", "wait 0.5"});
+  EXPECT_TRUE(music.Source().IsPlaying());
+  EXPECT_TRUE(Slot<Scenes>().Current() == "main_menu" || log.Contains("\"main_menu\""));
+}
+
+TEST_F(RaceViewTest, AnAnswerGoesToTheCarWhoseMessageIsShown) {
+  OnToTheGrid();
+  Do({"click #startRace", "wait 3"});
+  RacingAI& first = *Team().cars[0];
+  RacingAI& second = *Team().cars[1];
+  UIMessageManager& radio = *Find<UIMessageManager>();
+  // Both slots busy, and one request of each car waiting for them.
+  radio.ShowDriverPitMessage(first, "I LOST A TIRE!");
+  radio.ShowDriverPitMessage(second, "I LOST A TIRE!");
+  radio.ShowDriverPitMessage(second, "LOSING GRIP ON MY TIRES");
+  radio.ShowDriverPitMessage(first, "LOSING GRIP ON MY TIRES");
+  // The waiting two find both slots free when they look again, 16.5 s on, and take one each.
+  Do({"wait 1", "click #radio1/cancel", "click #radio2/cancel", "wait 17"});
+  for (int slot : {1, 2}) {
+    SCOPED_TRACE(slot);
+    ASSERT_NE(radio.SlotCar(slot), nullptr);
+  }
+  ASSERT_NE(radio.SlotCar(1), radio.SlotCar(2));
+  const int slotOfSecond = radio.SlotCar(1) == &second ? 1 : 2;
+  EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr(second.Driver().driverNameShort));
+  Do({fmt::format("click #radio{}/confirm", slotOfSecond), "wait 0.2",
+      fmt::format("click #radio{}/hard", slotOfSecond)});
+  EXPECT_TRUE(second.doPitstop);
+  EXPECT_FALSE(first.doPitstop);
+}
+
+TEST_F(RaceViewTest, TheHighestSpeedLocksTheCamerasOnTheMap) {
+  OnToTheGrid();
+  Do({"click #startRace", "click #camOnboard", "click #speed3", "wait 0.2"});
+  const UICameraBar& bar = *Find<UICameraBar>();
+  EXPECT_EQ(bar.GetSelected(), UICameraBar::kMapView);
+  EXPECT_FALSE(game->CanClick("#camTV"));
+  EXPECT_FALSE(game->CanClick("#camOnboard"));
+  Do({"click #speed1", "wait 0.2"});
+  EXPECT_EQ(bar.GetSelected(), UICameraBar::kMapView);
+  Do({"click #camTV"});
+  EXPECT_EQ(bar.GetSelected(), 0);
+}
+
+TEST_F(RaceViewTest, TheSatelliteWaitsForTheRaceStart) {
+  Do({"click #startQuali", "wait 0.2"});
+  EXPECT_TRUE(game->CanClick("#camSatellite"));
+  Do({"click #speed3", "wait text GO TO RACE", "click #endQuali"});
+  Until([] { return Find<RaceManager>() && Manager().CanStartRace(); }, "the grid");
+  Do({"wait 0.2", "click #camTiming"});
+  EXPECT_FALSE(game->CanClick("#camSatellite"));
+  Do({"click #startRace", "wait 0.2", "click #camSatellite"});
+}
+
+TEST_F(RaceViewTest, PanelsShowTheirNumbers) {
+  Do({"click #startQuali", "wait 0.2"});
+  // The weather's minutes count up to the next whole minute of displayed time.
+  WeatherSystem& weather = *Find<WeatherSystem>();
+  for (const auto [seconds, shown] : {std::pair{15.0f, "MIN 1."}, std::pair{45.0f, "MIN 2."}}) {
+    weather.timeToForecast = seconds;
+    Do("wait 0.05");
+    EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr(shown));
+  }
+  // A grip bar is red below a quarter, yellow below 0.4, else the compound's.
+  for (const auto [grip, color] :
+       {std::pair{0.2f, UIUtil::red}, std::pair{0.3f, UIUtil::yellow}, std::pair{0.5f, UIUtil::purple}}) {
+    EXPECT_EQ(TireWearColor(kSoftTires, grip), color);
+  }
+  // The wing slider's share is cut to a whole percent.
+  Do("click #setup");
+  UISetupDetails& setup = *Find<UISetupDetails>();
+  setup.sliderWings->value = 0.555f;
+  Do("wait 0.05");
+  EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr("[55]"));
+}
+
+TEST_F(RaceViewTest, TheObjectiveLineSitsBelowItsPlace) {
+  Do({"click #startQuali", "wait 0.2", "click #camTiming", "wait 0.05"});
+  UILiveTimes& timing = *Find<UILiveTimes>();
+  for (const auto [objective, row] : {std::pair{5, 5}, std::pair{-1, -2}, std::pair{0, -2}, std::pair{40, -2}}) {
+    SCOPED_TRACE(objective);
+    Team().objective = objective;
+    timing.objective = -1;
+    Do("wait 0.05");
+    EXPECT_EQ(timing.objective, row < 0 ? row : row - 1);
+    EXPECT_EQ(timing.objectiveLine->IsActive(), row > 0);
+    if (row > 0) {
+      EXPECT_EQ(timing.objectiveLine->SiblingIndex(), timing.liveItems[row - 1]->GetObject().SiblingIndex() + 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pitwall

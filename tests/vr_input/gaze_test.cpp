@@ -1,0 +1,162 @@
+#include "engine/device/sensors.h"
+#include "engine/render/xr.h"
+#include "vr_input/input/easy_ui_select.h"
+#include "vr_input/input/universal_standalone_input_module.h"
+#include "vr_input_test.h"
+
+namespace pitwall {
+namespace {
+
+using namespace Zephron;
+using Mode = UniversalStandaloneInputModule::GazeMode;
+
+class GazeTest : public VRInputTest {
+ protected:
+  /// A headset build, with a button in the middle of the view that shows "#chosen" when it is selected.
+  void StartHeadset(Json profile = Json::object(), bool interactable = true) {
+    profile["vr"] = "SplitStereo";
+    profile["enableVRAtStart"] = true;
+    StartServices(profile, DeviceClass::Phone, true);
+    LoadScene(fmt::format(R"xml(<Camera name="eye" tag="MainCamera"/>
+      <Object name="chosen" active="false"/>
+      <Canvas><Button name="target" anchor="Center" width="300" height="120" text="Look here"
+                      interactable="{}" onClick="#chosen.SetActive(true)"/></Canvas>)xml",
+                          interactable));
+    if (!RunUntil([] { return Slot<XR>().IsStereo(); }, 1)) throw std::runtime_error("VR did not come on");
+    RunFrames(2);
+  }
+
+  static bool Chosen() { return Named("chosen").IsActive(); }
+  static UniversalStandaloneInputModule& Module() { return *Find<UniversalStandaloneInputModule>(); }
+
+  void Tap(Vec2 from, Vec2 to) {
+    Push(PointerEvent{from, true, true});
+    RunFrames();
+    Push(PointerEvent{to, false, true});
+    RunFrames();
+  }
+};
+
+TEST_F(GazeTest, LookingForTheDwellTimeSelectsOnceUntilTheGazeReturns) {
+  StartHeadset({{"gazeSelectDisabledOnController", false}});
+  EXPECT_EQ(Module().mode, Mode::Gaze);
+  RunSeconds(1);
+  EXPECT_FALSE(Chosen());
+  EXPECT_GT(Module().gazePercentage, 0.3f);
+  EXPECT_LT(Module().gazePercentage, 0.7f);
+  RunSeconds(1.2f);
+  EXPECT_FLOAT_EQ(Module().gazePercentage, 1);
+  EXPECT_TRUE(Chosen());
+
+  // Staying on it does not select again.
+  Named("chosen").SetActive(false);
+  RunSeconds(3);
+  EXPECT_FALSE(Chosen());
+
+  // Looking away and back does, after the full dwell.
+  Slot<Sensors>().SetEmulatedView({0, 60});
+  RunFrames(2);
+  EXPECT_FALSE(Module().currentLookAtHandler);
+  Slot<Sensors>().SetEmulatedView({0, 0});
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Chosen());
+  RunSeconds(0.7f);
+  EXPECT_TRUE(Chosen());
+}
+
+TEST_F(GazeTest, ADisabledButtonNeitherFillsNorIsSelected) {
+  StartHeadset({{"gazeSelectDisabledOnController", false}}, false);
+  RunSeconds(3);
+  EXPECT_FALSE(Chosen());
+  EXPECT_FLOAT_EQ(Module().gazePercentage, 0);
+}
+
+TEST_F(GazeTest, InClickModeATapOfAFewPixelsOrSubmitSelects) {
+  StartHeadset({{"gazeTimedSelect", false}});
+  EXPECT_EQ(Module().mode, Mode::Click);
+  RunSeconds(3);
+  EXPECT_FALSE(Chosen());
+  Tap({100, 100}, {106, 100});  // 36 squared pixels: a drag
+  EXPECT_FALSE(Chosen());
+  Tap({100, 100}, {103, 104});  // 25: a tap
+  EXPECT_TRUE(Chosen());
+
+  Named("chosen").SetActive(false);
+  Push(KeyEvent{Key::Return, true});
+  RunFrames(2);
+  EXPECT_TRUE(Chosen());
+}
+
+TEST_F(GazeTest, TheFirstControllerUseTurnsGazeIntoClickingForGood) {
+  StartHeadset();
+  EXPECT_EQ(Module().mode, Mode::GazeIfNoController);
+  Push(PadCountEvent{1});
+  Push(PadButtonEvent{PadButton::X, true});
+  RunFrames(2);
+  EXPECT_EQ(Module().mode, Mode::Click);
+  RunSeconds(3);
+  EXPECT_FALSE(Chosen());
+}
+
+TEST_F(GazeTest, OutsideVRTheModuleNavigatesWithTheActions) {
+  StartServices({{"vr", "None"}}, DeviceClass::TV, true);
+  LoadScene(R"(<Canvas><Column anchor="Center" gap="20">
+                 <Button name="first" text="First" autofocus="true"/>
+                 <Button name="second" text="Second"/>
+               </Column></Canvas>)");
+  RunFrames(2);
+  ASSERT_NE(Find<UniversalStandaloneInputModule>(), nullptr);
+  Push(KeyEvent{Key::Down, true});
+  RunFrames(2);
+  Push(KeyEvent{Key::Down, false});
+  RunFrames(2);
+  ASSERT_NE(Slot<EventSystem>().Focus(), nullptr);
+  EXPECT_EQ(Slot<EventSystem>().Focus()->GetObject().name, "second");
+}
+
+class EasyUiSelectTest : public VRInputTest {
+ protected:
+  void Open(std::string_view mode, bool tv = false) {
+    StartServices(Json::object(), tv ? DeviceClass::TV : DeviceClass::Phone, true);
+    LoadScene(fmt::format(R"(<Canvas><Column anchor="Center" gap="20">
+        <Button name="first" text="First"/>
+        <Button name="second" text="Second"/>
+      </Column>
+      <EasyUiSelect firstSelected="#second" mode="{}" forceImmediateOnTV="true" conditionalHighlight="true"/>
+      </Canvas>)",
+                          mode));
+    RunFrames(2);
+  }
+
+  static std::string Focused() {
+    const Control* focus = Slot<EventSystem>().Focus();
+    return focus ? focus->GetObject().name : "";
+  }
+};
+
+TEST_F(EasyUiSelectTest, ImmediateSelectsAtOnceAndRecoversALostSelection) {
+  Open("Immediate");
+  EXPECT_EQ(Focused(), "second");
+  EXPECT_EQ(Named("first").Get<Control>()->highlight, kWhite);
+  Slot<EventSystem>().SetFocus(nullptr);
+  RunFrames();
+  EXPECT_EQ(Focused(), "second");
+}
+
+TEST_F(EasyUiSelectTest, AWaitingModeSelectsAtTheFirstControllerInput) {
+  Open("WairForControllerInput");
+  EXPECT_EQ(Focused(), "");
+  Push(PadCountEvent{1});
+  Push(PadAxisEvent{PadAxis::LeftX, 1});
+  RunFrames(2);
+  EXPECT_EQ(Focused(), "second");
+  EXPECT_EQ(Named("first").Get<Control>()->highlight, Color(0, 1, 0, 1));
+}
+
+TEST_F(EasyUiSelectTest, ATelevisionDoesNotWaitWhenTold) {
+  Open("WairForControllerInput", true);
+  EXPECT_EQ(Focused(), "second");
+}
+
+}  // namespace
+}  // namespace pitwall

@@ -1,0 +1,130 @@
+#include "vr_input/vr/head_tracking.h"
+
+#include "engine/device/sensors.h"
+#include "vr_input_test.h"
+
+namespace pitwall {
+namespace {
+
+using namespace Zephron;
+using testing::FloatNear;
+
+constexpr float kTolerance = 1e-4f;
+
+void ExpectSameRotation(Quat actual, Quat expected) {
+  // q and -q are one rotation.
+  EXPECT_NEAR(std::abs(glm::dot(glm::normalize(actual), glm::normalize(expected))), 1, kTolerance);
+}
+
+class HeadTrackingTest : public VRInputTest {
+ protected:
+  void SetUp() override {
+    VRInputTest::SetUp();
+    StartServices({{"disableInputMapper", true}});
+  }
+};
+
+TEST_F(HeadTrackingTest, TheGyroscopeTurnsTheHeadAndAddsTheParentsRotation) {
+  Slot<pitwall::Device>().hasGyroscope = true;
+  LoadScene(R"(<Object name="body" rotation="0 30 0"><Object name="head"><GyroCamera/></Object></Object>)");
+  const Quat attitudes[] = {kNoRotation, AngleAxis(25, kRight), AngleAxis(-40, kUp) * AngleAxis(10, kForward)};
+  for (const Quat attitude : attitudes) {
+    Slot<Sensors>().attitude = attitude;
+    RunFrames();
+    const Quat view = FromEuler({90, 180, 0}) * attitude * FromEuler({0, 0, 180});
+    ExpectSameRotation(Named("head").Rotation(), Named("body").Rotation() * view);
+    EXPECT_THAT(Named("head").Get<GyroCamera>()->appliedGyroYAngle, FloatNear(ToEuler(view).y, 1e-3f));
+  }
+  EXPECT_TRUE(Slot<Sensors>().gyroEnabled);
+}
+
+TEST_F(HeadTrackingTest, CalibratingMakesTheYawOfThatMomentTheOneAtStart) {
+  Slot<pitwall::Device>().hasGyroscope = true;
+  LoadScene(R"(<Object name="head"><GyroCamera localRotation="false"/></Object>)");
+  Slot<Sensors>().attitude = Sensors::AttitudeForView({0, 0, 0});
+  RunFrames();
+  auto* gyro = Named("head").Get<GyroCamera>();
+  const float startYaw = gyro->initialYAngle;
+  Slot<Sensors>().attitude = Sensors::AttitudeForView({0, 70, 0});
+  RunFrames();
+  EXPECT_THAT(ToEuler(Named("head").Rotation()).y, FloatNear(70, 1e-3f));
+  gyro->CalibrateYAngle();
+  RunFrames();
+  EXPECT_THAT(DeltaAngle(startYaw, ToEuler(Named("head").Rotation()).y), FloatNear(0, 1e-3f));
+}
+
+TEST_F(HeadTrackingTest, WithoutAGyroscopeTheGyroCameraSwitchesItselfOff) {
+  Slot<pitwall::Device>().hasGyroscope = false;
+  LoadScene(R"(<Object name="head" rotation="10 20 0"><GyroCamera/></Object>)");
+  RunFrames(2);
+  EXPECT_FALSE(Named("head").Get<GyroCamera>()->IsEnabled());
+  ExpectSameRotation(Named("head").Rotation(), FromEuler({10, 20, 0}));
+}
+
+TEST_F(HeadTrackingTest, TheAccelerometerGivesThePitchAndItCannotTurnOver) {
+  struct Case {
+    Vec3 acceleration;
+    bool locked;
+    float pitch;
+  };
+  const float half = std::sqrt(0.5f);
+  for (const Case& c : {Case{{0, 1, 0}, true, 180}, Case{{0, 0, -1}, true, 90}, Case{{0, -half, -half}, false, 45},
+                        Case{{0, half, -half}, false, 135}, Case{{0, half, -half}, true, 90},
+                        Case{{0, half, half}, false, 225}, Case{{0, half, half}, true, 270}}) {
+    SCOPED_TRACE(testing::Message() << c.acceleration.y << " " << c.acceleration.z << (c.locked ? " locked" : ""));
+    EXPECT_THAT(NoGyroHeadTracking::PitchOf(c.acceleration, c.locked), FloatNear(c.pitch, 1e-3f));
+  }
+  EXPECT_THAT(NoGyroHeadTracking::YawOf({half, 0, -half}), FloatNear(45, 1e-3f));
+}
+
+TEST_F(HeadTrackingTest, WithoutACompassOnlyThePitchFollowsTheAccelerometer) {
+  Slot<Sensors>().hasCompass = false;
+  Slot<Sensors>().acceleration = {0, 0, -1};
+  LoadScene(R"(<Object name="head" rotation="0 40 0">
+                 <NoGyroHeadTracking enableOnlyInVR="false" rotationSpeed="60"/>
+               </Object>)");
+  RunSeconds(0.5f);
+  const Vec3 euler = ToEuler(Named("head").LocalRotation());
+  EXPECT_THAT(euler.x, FloatNear(90, 0.5f));
+  EXPECT_THAT(euler.y, FloatNear(40, 0.5f));
+}
+
+TEST_F(HeadTrackingTest, ATiltRaisesItsEventsOnceUntilItIsOver) {
+  Slot<Sensors>().hasCompass = false;
+  LoadScene(R"(<Object name="head"><NoGyroHeadTracking enableOnlyInVR="false" useTilt="true" rotationSpeed="600"/>
+               </Object>)");
+  auto* tracking = Named("head").Get<NoGyroHeadTracking>();
+  int left = 0;
+  int right = 0;
+  tracking->onTiltLeftEvent.Connect(*tracking, [&] { ++left; });
+  tracking->onTiltRightEvent.Connect(*tracking, [&] { ++right; });
+  Slot<Sensors>().acceleration = {-0.6f, -0.8f, 0};
+  RunFrames(10);
+  EXPECT_EQ(left, 1);
+  Slot<Sensors>().acceleration = {0, -1, 0};
+  RunFrames(10);
+  Slot<Sensors>().acceleration = {0.6f, -0.8f, 0};
+  RunFrames(10);
+  EXPECT_EQ(right, 1);
+
+  tracking->tiltEventOnEveryFrame = true;
+  RunFrames(5);
+  EXPECT_EQ(right, 6);
+}
+
+TEST_F(HeadTrackingTest, TheEmulatedGyroscopeFollowsADrag) {
+  Slot<Sensors>().EmulateGyroscope();
+  EXPECT_TRUE(Slot<pitwall::Device>().hasGyroscope);
+  LoadScene(R"(<Object name="head"><GyroCamera localRotation="false"/></Object>)");
+  Push(PointerEvent{{400, 300}, true});
+  RunFrames();
+  Push(PointerEvent{{300, 300}, true});
+  RunFrames();
+  Push(PointerEvent{{300, 300}, false});
+  RunFrames();
+  // Dragging the world to the left looks to the right.
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("head").Rotation()).y), FloatNear(25, 1e-2f));
+}
+
+}  // namespace
+}  // namespace pitwall

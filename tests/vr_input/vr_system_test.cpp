@@ -1,0 +1,187 @@
+#include "engine/render/camera.h"
+#include "engine/render/xr.h"
+#include "vr_input/input/gaze_crosshair.h"
+#include "vr_input/stereo/duvo_controller.h"
+#include "vr_input/vr/head_tracking.h"
+#include "vr_input/vr/universal_vr_viewer.h"
+#include "vr_input_test.h"
+
+namespace pitwall {
+namespace {
+
+using namespace Zephron;
+
+/// What the callbacks of one request heard.
+struct Outcome {
+  int succeeded = 0;
+  std::vector<std::string> errors;
+
+  VRSucceeded OnSuccess() {
+    return [this](Camera*) { ++succeeded; };
+  }
+  VRFailed OnFailure() {
+    return [this](const std::string& error) { errors.push_back(error); };
+  }
+};
+
+class VRSystemTest : public VRInputTest {
+ protected:
+  static constexpr std::string_view kCamera =
+      R"(<Camera name="eye" tag="MainCamera" cullingMask="0 3" clear="Color"/>)";
+};
+
+TEST_F(VRSystemTest, TheDeviceAndTheProfileChooseTheRuntime) {
+  struct Case {
+    const char* vr;
+    DeviceClass device;
+    const char* runtime;
+    bool supported;
+  };
+  for (const Case& c :
+       {Case{"SplitStereo", DeviceClass::TV, "none", false}, Case{"SplitStereo", DeviceClass::Desktop, "none", false},
+        Case{"SplitStereoAPI16", DeviceClass::Phone, "split", true}, Case{"DuvoVR", DeviceClass::Phone, "duvovr", true},
+        Case{"Cardboard", DeviceClass::Tablet, "cardboard", true}, Case{"Oculus", DeviceClass::Phone, "oculus", true},
+        Case{"Daydream", DeviceClass::Phone, "none", false}, Case{"None", DeviceClass::Phone, "none", false}}) {
+    SCOPED_TRACE(c.vr);
+    Restart();
+    StartServices({{"vr", c.vr}, {"enableVRAtStart", false}}, c.device);
+    EXPECT_EQ(VR().vrSystem(), c.runtime);
+    EXPECT_EQ(VR().IsVRSupported(), c.supported);
+    EXPECT_FALSE(VR().IsVREnabled());
+  }
+  EXPECT_TRUE(VR().IsVRSystem("NONE"));
+}
+
+TEST_F(VRSystemTest, WithoutARuntimeEverySwitchFails) {
+  StartServices({{"vr", "SplitStereo"}}, DeviceClass::TV);
+  Outcome outcome;
+  VR().EnableVR(true, outcome.OnSuccess(), outcome.OnFailure());
+  EXPECT_EQ(outcome.succeeded, 0);
+  EXPECT_THAT(outcome.errors, testing::ElementsAre("No VR system available"));
+}
+
+TEST_F(VRSystemTest, TheSplitDeviceSwitchesOnOnceAndARequestDuringTheSwitchWaits) {
+  StartServices({{"vr", "SplitStereo"}, {"enableVRAtStart", false}});
+  LoadScene(kCamera);
+  Outcome first;
+  Outcome second;
+  VR().EnableVR(true, first.OnSuccess(), first.OnFailure());
+  VR().EnableVR(true, second.OnSuccess(), second.OnFailure());
+  EXPECT_TRUE(VR().IsSwitchingMode());
+  ASSERT_TRUE(RunUntil([&] { return second.succeeded == 1; }, 1));
+  EXPECT_EQ(first.succeeded, 1);
+  EXPECT_TRUE(first.errors.empty() && second.errors.empty());
+  EXPECT_TRUE(Slot<XR>().IsStereo());
+  EXPECT_EQ(VR().vrSystem(), "split");
+
+  // Off while on goes back to no device; off while off succeeds at once.
+  Outcome off;
+  VR().EnableVR(false, off.OnSuccess(), off.OnFailure());
+  ASSERT_TRUE(RunUntil([&] { return off.succeeded == 1; }, 1));
+  EXPECT_EQ(Slot<XR>().LoadedDeviceName(), "None");
+  Outcome again;
+  VR().EnableVR(false, again.OnSuccess(), again.OnFailure());
+  EXPECT_EQ(again.succeeded, 1);
+}
+
+TEST_F(VRSystemTest, ADeviceThatTheGameDoesNotCarryFailsAndFreesTheSwitch) {
+  StartServices({{"vr", "Cardboard"}, {"enableVRAtStart", false}});
+  Outcome first;
+  Outcome later;
+  VR().EnableVR(true, first.OnSuccess(), first.OnFailure());
+  VR().EnableVR(true, later.OnSuccess(), later.OnFailure());
+  ASSERT_TRUE(RunUntil([&] { return later.errors.size() == 1; }, 1));
+  EXPECT_THAT(first.errors, testing::ElementsAre("Couldn't load VR device (cardboard)"));
+  EXPECT_FALSE(VR().IsSwitchingMode());
+  EXPECT_FALSE(VR().IsVREnabled());
+}
+
+TEST_F(VRSystemTest, TheSplitDeviceTracksTheHeadWithWhatTheDeviceHas) {
+  struct Case {
+    bool gyroscope;
+    bool accelerometerWithoutGyro;
+    bool gyroTracks;
+    bool accelerometerTracks;
+  };
+  for (const Case& c :
+       {Case{true, true, true, false}, Case{false, true, false, true}, Case{false, false, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.gyroscope << c.accelerometerWithoutGyro);
+    Restart();
+    StartServices({{"vr", "SplitStereo"}, {"useAccelerometerNoGyro", c.accelerometerWithoutGyro}});
+    // A desktop gets an emulated gyroscope; this test decides for itself.
+    Slot<pitwall::Device>().hasGyroscope = c.gyroscope;
+    LoadScene(kCamera);
+    ASSERT_TRUE(RunUntil([&] { return VR().IsVREnabled() && !VR().IsSwitchingMode(); }, 1));
+    RunFrames();
+    const Object& eye = Named("eye");
+    EXPECT_EQ(eye.Get<GyroCamera>() != nullptr, c.gyroTracks);
+    EXPECT_EQ(eye.Get<NoGyroHeadTracking>() != nullptr, c.accelerometerTracks);
+    EXPECT_NE(eye.Get<UniversalVRViewer>(), nullptr);
+  }
+}
+
+TEST_F(VRSystemTest, EachCameraGetsBackItsOwnSettingsFromTheStereoRenderer) {
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", false}});
+  LoadScene(kCamera);
+  RunFrames();
+  auto* camera = Named("eye").Get<Camera>();
+  const std::uint32_t mask = camera->cullingMask.bits;
+
+  // Twice on: the blanked camera is not what comes back.
+  VR().EnableVR(true);
+  VR().EnableVR(true);
+  EXPECT_EQ(camera->cullingMask.bits, 0u);
+  EXPECT_EQ(camera->clear, ClearMode::Nothing);
+  auto* rig = Find<DUVOController>();
+  ASSERT_NE(rig, nullptr);
+  VR().EnableVR(false);
+  EXPECT_EQ(camera->cullingMask.bits, mask);
+  EXPECT_EQ(camera->clear, ClearMode::Color);
+  EXPECT_FALSE(rig->GetObject().IsActive());
+
+  // A new scene's camera with VR off keeps its own.
+  LoadScene(R"(<Camera name="other" tag="MainCamera" cullingMask="5" clear="Depth"/>)");
+  RunFrames();
+  const auto* other = Named("other").Get<Camera>();
+  EXPECT_EQ(other->cullingMask.bits, 1u << 5);
+  EXPECT_EQ(other->clear, ClearMode::Depth);
+}
+
+TEST_F(VRSystemTest, TheStereoRendererWithoutACameraLogsAndGoesOn) {
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", false}});
+  // Pretend a scene with nothing to look through, not even the camera the service would add.
+  for (Component* camera : std::vector(Slot<World>().All<Camera>())) camera->GetObject().Destroy();
+  RunFrames();
+  Outcome outcome;
+  VR().EnableVR(true, outcome.OnSuccess(), outcome.OnFailure());
+  EXPECT_EQ(outcome.succeeded, 1);
+  EXPECT_THAT(log.Lines(LogLevel::Error), testing::Contains(testing::HasSubstr("No Camera found for VR rendering")));
+}
+
+TEST_F(VRSystemTest, TheViewerShowsTheReticleExactlyWhileVRIsOn) {
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", false}});
+  LoadScene(kCamera);
+  RunFrames(2);
+  const auto* viewer = UniversalVRViewer::_instance;
+  ASSERT_NE(viewer, nullptr);
+  const GazeCrosshair* reticle = viewer->defaultReticle.Get();
+  ASSERT_NE(reticle, nullptr);
+  EXPECT_FALSE(reticle->IsVisible());
+  VR().EnableVR(true);
+  RunFrames();
+  EXPECT_TRUE(reticle->IsVisible());
+  VR().EnableVR(false);
+  RunFrames();
+  EXPECT_FALSE(reticle->IsVisible());
+}
+
+TEST_F(VRSystemTest, AViewerThatAsksForVROffSwitchesItOff) {
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}});
+  EXPECT_TRUE(VR().IsVREnabled());
+  LoadScene(R"(<Camera name="eye" tag="MainCamera"><UniversalVRViewer startMode="Off"/></Camera>)");
+  RunFrames(2);
+  EXPECT_FALSE(VR().IsVREnabled());
+}
+
+}  // namespace
+}  // namespace pitwall

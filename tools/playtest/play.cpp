@@ -1,0 +1,180 @@
+#include "playtest/play.h"
+
+#include <fmt/ranges.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "playtest/playtest.h"
+#include "playtest/screen_reader.h"
+#include "race/sim/race_manager.h"
+#include "screens/hub/ui_career_menu_manager.h"
+
+namespace pitwall {
+namespace {
+
+/// Longer than any screen takes to answer, shorter than a player's patience.
+constexpr float kScreenPatience = 120;
+/// Qualifying, or a race at the highest speed.
+constexpr float kSessionPatience = 3600;
+/// The most screens that a road to the hub passes through.
+constexpr int kMostSteps = 40;
+/// The longest wait between races that the idle player sits out.
+constexpr int kLongestWaitMinutes = 24 * 60;
+
+RaceManager* Weekend() { return Find<RaceManager>(); }
+
+bool IsHubIdle() {
+  const auto* hub = Find<UICareerMenuManager>();
+  return Slot<Scenes>().Current() == "main-management" && hub && hub->IsMainViewIdle() && !Slot<Scenes>().IsLoading();
+}
+
+/// Clicks the first of `targets` that the player could use now, and says whether there was one.
+Result<bool> ClickAny(Playtest& game, std::initializer_list<std::string_view> targets) {
+  for (const std::string_view target : targets) {
+    if (!game.CanClick(target)) continue;
+    PITWALL_TRY(game.Click(target));
+    return true;
+  }
+  return false;
+}
+
+/// Waits for the scene to change, or for one of `targets` to become usable, and clicks that.
+Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
+  PITWALL_TRY(game.WaitUntil(
+      [&] {
+        if (Slot<Scenes>().Current() != scene) return true;
+        return std::ranges::any_of(targets, [&](std::string_view target) { return game.CanClick(target); });
+      },
+      fmt::format("a way on from {}", scene), kScreenPatience));
+  if (Slot<Scenes>().Current() != scene) return {};
+  const Result<bool> clicked = ClickAny(game, targets);
+  PITWALL_TRY(clicked);
+  return {};
+}
+
+/// One step on the way to the hub, from the screen that shows.
+Result<> StepTowardsHub(Playtest& game) {
+  const std::string scene = Slot<Scenes>().Current();
+  if (scene == "main_menu") return WaitAndClick(game, {"#ok", "#agree", "#play", "#guest"}, scene);
+  if (scene == "sync") return WaitAndClick(game, {"#retry"}, scene);
+  if (scene == "new-season") return WaitAndClick(game, {"#begin", "#row0/start"}, scene);
+  if (scene == "race-completed") return WaitAndClick(game, {"#continue"}, scene);
+  if (scene == "race") return WaitAndClick(game, {"#retry"}, scene);
+  if (scene == "main-management") {
+    // A popup or view that opened by itself is closed: the idle player has no use for it.
+    PITWALL_TRY(game.WaitUntil([] { return !Slot<Scenes>().IsLoading(); }, "the hub", kScreenPatience));
+    game.Step();
+    if (IsHubIdle()) return {};
+    const Result<bool> closed = ClickAny(game, {"#Message/close", "#Message/back", "#close", "#cancel"});
+    PITWALL_TRY(closed);
+    if (!*closed) game.Tap(Key::Escape);
+    return {};
+  }
+  if (Weekend()) return Fail("a race weekend is running; play it first");
+  return game.WaitUntil([&] { return Slot<Scenes>().Current() != scene; }, fmt::format("a scene after {}", scene),
+                        kScreenPatience);
+}
+
+// The race weekend. Its view offers no controls of its own yet, so the weekend's manager is told directly what its
+// start and finish buttons would say.
+
+Result<> AtTheTrack(Playtest& game) {
+  return game.WaitUntil([] { return Weekend() && !Slot<Scenes>().IsLoading(); }, "the track", kScreenPatience);
+}
+
+Result<> PressForManager(Playtest& game, bool (RaceManager::*can)() const, void (RaceManager::*press)(),
+                         std::string_view what) {
+  PITWALL_TRY(game.WaitUntil([&] { return Weekend() && (Weekend()->*can)(); }, what, kScreenPatience));
+  (Weekend()->*press)();
+  game.Step();
+  return {};
+}
+
+Result<> RunQualifying(Playtest& game) {
+  PITWALL_TRY(PressForManager(game, &RaceManager::CanStartQuali, &RaceManager::StartQuali, "the start of qualifying"));
+  Weekend()->SelectGameSpeed(3);
+  PITWALL_TRY(
+      game.WaitUntil([] { return Weekend() && Weekend()->IsQualiDone(); }, "the end of qualifying", kSessionPatience));
+  Weekend()->LoadRace();
+  PITWALL_TRY(game.WaitUntil([] { return Weekend() && Weekend()->InRaceMode(); }, "the race", kScreenPatience));
+  return {};
+}
+
+Result<> RunRace(Playtest& game) {
+  PITWALL_TRY(PressForManager(game, &RaceManager::CanStartRace, &RaceManager::StartRace, "the start of the race"));
+  Weekend()->SelectGameSpeed(3);
+  PITWALL_TRY(
+      game.WaitUntil([] { return Weekend() && Weekend()->IsRaceFinished(); }, "the chequered flag", kSessionPatience));
+  Weekend()->CompleteRaceBackToManager();
+  return game.WaitForScene("race-completed", kScreenPatience);
+}
+
+/// From the idle hub, through its race button and whatever it asks, to the track.
+Result<> GoRacing(Playtest& game) {
+  for (int step = 0; step < kMostSteps && !Weekend(); ++step) {
+    const std::string scene = Slot<Scenes>().Current();
+    if (scene == "main-management") {
+      if (IsHubIdle()) {
+        PITWALL_TRY(game.Click("#main/race"));
+      } else if (game.CanClick("#Message/race")) {
+        PITWALL_TRY(game.Click("#Message/race"));
+      } else if (game.CanClick("#Message/close")) {
+        return Fail("the team cannot race: {}", fmt::join(ShownTexts(), " "));
+      } else if (game.CanClick("#FastForward/cancel")) {
+        // The team is on its way: the idle player waits for it, a minute at a time.
+        for (int minutes = 0; minutes < kLongestWaitMinutes && game.CanClick("#FastForward/cancel"); ++minutes) {
+          game.AdvanceClock(60);
+          game.Step();
+        }
+      } else {
+        PITWALL_TRY(StepTowardsHub(game));
+      }
+    } else if (scene == "race" || scene == "sync") {
+      PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != scene || game.CanClick("#retry"); },
+                                 "the track", kScreenPatience));
+      if (Slot<Scenes>().Current() == scene) return Fail("the track did not load");
+    } else {
+      PITWALL_TRY(StepTowardsHub(game));
+      if (Slot<Scenes>().Current() == "main-management" && !IsHubIdle()) continue;
+    }
+    game.Step();
+  }
+  return AtTheTrack(game);
+}
+
+}  // namespace
+
+Result<> PlayToHub(Playtest& game) {
+  for (int step = 0; step < kMostSteps; ++step) {
+    if (IsHubIdle()) return {};
+    PITWALL_TRY(StepTowardsHub(game));
+    game.Step();
+  }
+  return Fail("the hub did not come after {} screens; the scene is \"{}\"", kMostSteps, Slot<Scenes>().Current());
+}
+
+Result<> PlayToGrid(Playtest& game) {
+  if (Slot<Scenes>().Current() == "race") {
+    PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != "race" || game.CanClick("#retry"); },
+                               "the track", kScreenPatience));
+    if (Slot<Scenes>().Current() == "race") return Fail("the track did not load");
+  }
+  if (!Weekend()) {
+    PITWALL_TRY(PlayToHub(game));
+    PITWALL_TRY(GoRacing(game));
+  }
+  PITWALL_TRY(AtTheTrack(game));
+  if (Weekend()->InQualiMode()) PITWALL_TRY(RunQualifying(game));
+  return game.WaitUntil([] { return Weekend() && Weekend()->CanStartRace(); }, "the grid", kScreenPatience);
+}
+
+Result<> PlayRaces(Playtest& game, int races) {
+  for (int race = 0; race < races; ++race) {
+    PITWALL_TRY(PlayToGrid(game));
+    PITWALL_TRY(RunRace(game));
+    PITWALL_TRY(PlayToHub(game));
+  }
+  return {};
+}
+
+}  // namespace pitwall
