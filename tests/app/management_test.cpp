@@ -284,6 +284,16 @@ TEST_F(ManagementTest, TheGarageCameraFollowsTheResearch) {
   Shot("wind-tunnel");
 }
 
+TEST_F(GameTest, TheSensiblePlayerRacesAndManagesTheTeam) {
+  Start();
+  Do("play races 2 sensible");
+  EXPECT_EQ(ManagementData::Player().raceCount, 2);
+  for (const SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) EXPECT_TRUE(sponsor->contracted);
+  EXPECT_EQ(ManagementData::Currencies().HardCurrency.GetUnitAmount(), CurrenciesData::START_TOKENS);
+  EXPECT_TRUE(std::ranges::any_of(ManagementData::CarDev().GetProjects(),
+                                  [](const CarResearchProject* project) { return !project->IsIdle(); }));
+}
+
 TEST_F(ManagementTest, ASensiblePlayerKeepsTheTeamGoing) {
   OpenHub();
   const float topSpeed = ManagementData::CarDev().TopSpeed.GetUnitAmount();
