@@ -336,6 +336,7 @@ void FillTheCareer() {
     driver->name = longest;
     driver->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 2);
   }
+  ManagementData::Drivers().Driver3.currentTrainingID = "Driver3.Smoothness";
   ManagementData::Drivers().Driver3.GetTrainingProgress().Purchase();
   for (ManagerResource* manager : ManagementData::Managers().GetManagers()) manager->name = longest;
   for (SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) {

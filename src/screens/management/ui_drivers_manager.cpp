@@ -316,12 +316,7 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
   row.rootPurchaseTraining->GetObject().SetActive(running);
   // One training at a time: the skills cannot be picked while one is under way.
   if (driver.seat != DriverResource::kNoSeat) row.buttonTraining->interactable = !running;
-  for (Object* skill : row.rootSkills->GetObject().Children()) {
-    const auto* binding = skill->Get<UIBindCarPerformance>();
-    if (auto* marker = binding ? skill->FindChild("inTraining") : nullptr) {
-      marker->SetActive(running && binding->resourceID == driver.currentTrainingID);
-    }
-  }
+  ShowTraining(row, driver, running);
   if (running || !training.IsMarkedAsNew()) return;
 
   training.MarkAsNew(false);
@@ -331,6 +326,18 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
     skill->markChange = growth;
   }
   MarkForCache();
+}
+
+// While a training runs, it stands where the skills were, with its timer and hurry button; an offer or a dismissal
+// that is open keeps the place.
+void UIDriversManager::ShowTraining(UIDriverRow& row, const DriverResource& driver, bool running) const {
+  if (!row.rootTraining) return;
+  const bool busy = row.rootContractOffer->GetObject().IsActive() || row.rootFireMode->GetObject().IsActive();
+  row.rootTraining->Show(running && !busy);
+  row.rootSkills->Show(!running && !busy);
+  if (!running) return;
+  const auto* skill = dynamic_cast<PerformanceResource*>(AbstractResource::FindResource(driver.currentTrainingID));
+  if (row.txtTrainingSkill) row.txtTrainingSkill->SetText(skill ? skill->GetLabel() : "");
 }
 
 void UIDriversManager::SwapOpen(UIDriverRow& row) {

@@ -58,6 +58,7 @@ class UIDriversManager : public Component {
   void ClearUIRowsForSwap(bool on);
   void UpdateTrainingUI();
   void UpdateTrainingRowUI(UIDriverRow& row, DriverResource& driver);
+  void ShowTraining(UIDriverRow& row, const DriverResource& driver, bool running) const;
 
   bool _inScoutMode = false;
   std::string _scoutingForID;
