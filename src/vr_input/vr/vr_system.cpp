@@ -293,6 +293,12 @@ void VRSystem::SystemInit(Ref<Object> settingsObject) {
   if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope) Slot<Sensors>().EmulateGyroscope();
 }
 
+void VRSystem::UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings) {
+  _vrRuntime = std::move(runtime);
+  _vrRuntime->Init(*this, settings);
+  _startCalled = false;
+}
+
 void VRSystem::Start() {
   EnsureViewer();
   EnsureStarted();
