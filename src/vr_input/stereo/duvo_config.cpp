@@ -21,19 +21,21 @@ DUVOConfig::DUVOConfig(Device _DeviceName, bool _EnableBarrelDistortion, bool _E
       height(std::max(0, _Height)) {}
 
 int DUVOConfig::Width() const {
-  return fixedSize ? width : static_cast<int>(static_cast<float>(DUVOController::screenWidthPix) / DPI * INCH_TO_MM);
+  return fixedSize ? width : static_cast<int>(static_cast<float>(DUVOController::screenWidthPix) / Dpi() * INCH_TO_MM);
 }
 
 int DUVOConfig::Height() const {
-  return fixedSize ? height : static_cast<int>(static_cast<float>(DUVOController::screenHeightPix) / DPI * INCH_TO_MM);
+  return fixedSize ? height
+                   : static_cast<int>(static_cast<float>(DUVOController::screenHeightPix) / Dpi() * INCH_TO_MM);
 }
 
 int DUVOConfig::WidthPix() const {
-  return fixedSize ? static_cast<int>(static_cast<float>(Width()) * DPI / INCH_TO_MM) : DUVOController::screenWidthPix;
+  return fixedSize ? static_cast<int>(static_cast<float>(Width()) * Dpi() / INCH_TO_MM)
+                   : DUVOController::screenWidthPix;
 }
 
 int DUVOConfig::HeightPix() const {
-  return fixedSize ? static_cast<int>(static_cast<float>(Height()) * DPI / INCH_TO_MM)
+  return fixedSize ? static_cast<int>(static_cast<float>(Height()) * Dpi() / INCH_TO_MM)
                    : DUVOController::screenHeightPix;
 }
 

@@ -213,7 +213,10 @@ void VRSystemEngineSplitEnhanced::EnableVR(bool turnOn, VRSucceeded succeeded, V
 void VRSystemEngineSplitEnhanced::OnSceneChange(Camera* camera) { OnVREnhance(camera); }
 
 void VRSystemEngineSplitEnhanced::OnVREnhance(Camera* camera) {
-  if (!camera) return;
+  if (!camera) {
+    if (Slot<XR>().IsEnabled()) LogError("{}", kNoCamera);
+    return;
+  }
   if (!Slot<XR>().IsEnabled()) {
     if (auto* gyro = camera->GetObject().Get<GyroCamera>(); gyro && _profile->useEnableHeadtracking) {
       gyro->SetEnabled(false);
