@@ -95,7 +95,7 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_TRUE(audio.audio1->IsPlaying());
   EXPECT_TRUE(audio.audioMulti->IsPlaying());
 
-  // One car pushes, the other saves its tyres.
+  // One car pushes, the other saves its tyres: the first laps faster and wears them faster.
   RacingAI& pusher = Selected();
   GiveOrders({"#pace/option2", "#defend/option2"});
   EXPECT_EQ(pusher.Driver().tireStrategy, DriverAI::Strategy::Risky);
@@ -107,6 +107,7 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_EQ(saver.Driver().tireStrategy, DriverAI::Strategy::Ease);
   Until([&] { return saver.lap >= 4 && pusher.lap >= 4; }, "three laps");
   EXPECT_GT(pusher.GetCurrentTires().wear, 1.3f * saver.GetCurrentTires().wear);
+  EXPECT_LT(pusher.GetFastestLapTime(), saver.GetFastestLapTime());
 
   // A stop on hard tyres for the saver.
   GiveOrders({"#pitStop", "#pitTires/option1"});
