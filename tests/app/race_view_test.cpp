@@ -178,6 +178,25 @@ TEST_F(RaceViewTest, AnAnswerGoesToTheCarWhoseMessageIsShown) {
   EXPECT_FALSE(first.doPitstop);
 }
 
+TEST_F(RaceViewTest, TheRadioCountsRealTimeAndTheTickerGameTime) {
+  Do({"click #startQuali", "click #speed3", "wait 0.2"});
+  UIMessageManager& radio = *Find<UIMessageManager>();
+  radio.ShowDriverMessage(Selected(), "CAR FAILURE! RETURNING TO PITS.", "OK", "", nullptr, nullptr, UIUtil::green,
+                          UIUtil::yellow);
+  radio.ShowRaceMessage("Ticker line");
+  Do("wait 15");
+  EXPECT_GT(radio.SlotTime(1), 0);
+  Do("wait 1.5");
+  EXPECT_EQ(radio.SlotTime(1), 0);
+  // Paused, the ticker holds its line for as long as the pause lasts.
+  radio.ShowRaceMessage("Second line");
+  Do({"wait 1", "click #speed0", "wait 30"});
+  EXPECT_TRUE(radio.raceMessageActive);
+  EXPECT_EQ(radio.txtMessage->GetText(), "SECOND LINE");
+  Do({"click #resume", "click #speed3", "wait 4"});
+  EXPECT_FALSE(radio.raceMessageActive);
+}
+
 TEST_F(RaceViewTest, TheHighestSpeedLocksTheCamerasOnTheMap) {
   OnToTheGrid();
   Do({"click #startRace", "click #camOnboard", "click #speed3", "wait 0.2"});
