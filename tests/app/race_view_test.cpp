@@ -149,6 +149,7 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_FALSE(music.Source().IsPlaying());
   Do({"click #speed0", "click #quit", "wait 0.5"});
   EXPECT_TRUE(music.Source().IsPlaying());
+  EXPECT_EQ(music.Source().volume, 1);
   EXPECT_TRUE(Slot<Scenes>().Current() == "main_menu" || log.Contains("\"main_menu\""));
 }
 
