@@ -20,10 +20,12 @@
 #include "framework/settings/zp_settings.h"
 #include "game_test.h"
 #include "playtest/screen_reader.h"
+#include "screens/flow/ui_main_menu_manager.h"
 #include "screens/hub/notification_plan.h"
 #include "screens/hub/race_checks.h"
 #include "screens/hub/team_advice.h"
 #include "screens/hub/ui_career_menu_manager.h"
+#include "screens/hub/ui_player_account_manager.h"
 #include "services/notifications/notification_schedule.h"
 #include "support/engine_test.h"
 #include "uikit/ui_dialog_menu.h"
@@ -463,6 +465,13 @@ TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
     EXPECT_TRUE(FindControl("#quit")) << "the desktop build has a quit button";
     Do("key Escape");
   }
+
+  // Signing in is the main menu's business.
+  Relaunch();
+  Do({"click #account", "wait 0.5"});
+  EngineTest::Named("Account").GetInChildren<UIPlayerAccountManager>()->ClickSignin();
+  EXPECT_TRUE(Slot<UIMainMenuManager::Requests>().autoTryAuthentication);
+  Do("wait scene main_menu");
 
   options.app.launch.variables.clear();
   Set("userIdentityProvider", "");
