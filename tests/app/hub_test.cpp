@@ -19,6 +19,7 @@
 #include "framework/identity/user_identity_provider.h"
 #include "framework/settings/zp_settings.h"
 #include "game_test.h"
+#include "offers/ui_daily_reward.h"
 #include "playtest/screen_reader.h"
 #include "screens/flow/ui_main_menu_manager.h"
 #include "screens/hub/notification_plan.h"
@@ -418,6 +419,19 @@ TEST_F(Hub, SwitchingTheWaitOffEndsARunningWaitOncePerInstallation) {
   wait.StartTimer(600);
   EnterHub();
   EXPECT_TRUE(wait.IsRunning());
+}
+
+TEST_F(Hub, TheRaceRewardComesBeforeTheDailyBonus) {
+  UIDailyReward::Shared& rewards = UIDailyReward::State();
+  Object& picker = EngineTest::Named("Rewards");
+  rewards.issueRaceReward = true;
+  Do({"clock 86400", "wait 0.2"});
+  ASSERT_TRUE(picker.IsActive());
+  EXPECT_FALSE(rewards.dailyMode);
+  EXPECT_FALSE(rewards.issueRaceReward);
+  Do({"key Escape", "wait 0.2"});
+  EXPECT_TRUE(picker.IsActive()) << "the daily bonus on the next idle frame";
+  EXPECT_TRUE(rewards.dailyMode);
 }
 
 /// Signs in without asking anyone, and can sign out again.
