@@ -523,7 +523,7 @@ TEST_F(Hub, TheResetNeedsFiveSecondsOfHoldingEvenWhileTheGameIsPaused) {
   EXPECT_TRUE(Engine::IsQuitting());
 }
 
-TEST_F(Hub, QuittingWaitsForTheSaveAndBackReturnsToTheMenu) {
+TEST_F(Hub, QuittingWaitsForTheSaveAndAnOldVersionLetsThePlayerOn) {
   Do({"click #account", "wait 0.5", "click #quit", "wait scene exit", "wait 0.5"});
   EXPECT_TRUE(IsTextShown(Translate("Saving your career")));
   EXPECT_FALSE(FindControl("#quit")) << "not before the data layer has been asked";
@@ -531,6 +531,15 @@ TEST_F(Hub, QuittingWaitsForTheSaveAndBackReturnsToTheMenu) {
   EXPECT_FALSE(IsTextShown(Translate("Saving your career")));
   EXPECT_TRUE(FindControl("#quit"));
   Do({"pad B", "wait scene main_menu"});
+
+  // Too old a version: on to the menu by the button or by Back, or quit.
+  for (const char* leave : {"click #skip", "key Escape"}) {
+    Slot<Scenes>().Load("app-update");
+    Do({"wait scene app-update", "wait 0.3", leave, "wait scene main_menu"});
+  }
+  Slot<Scenes>().Load("app-update");
+  Do({"wait scene app-update", "wait 0.3", "click #exit"});
+  EXPECT_TRUE(Engine::IsQuitting());
 }
 
 TEST_F(Hub, TheRateDialogAsksAfterThreeRacesAndAgainFiveRacesAfterLater) {
