@@ -1,5 +1,6 @@
 #include "screens/hub/ui_career_menu_manager.h"
 
+#include "ads/zp_ads.h"
 #include "career/career.h"
 #include "engine/assets/localisation.h"
 #include "engine/scene/describe.h"
@@ -73,6 +74,8 @@ void UICareerMenuManager::Start() {
   }
   ActivateUI(careerMain);
   StartRoutine(ValidateTimers());
+  if (ManagementData::Player().AreAdsEnabled())
+    ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
 }
 
 void UICareerMenuManager::Update() {
@@ -242,6 +245,8 @@ void UICareerMenuManager::ClickRace() {
     ActivateUI(fastForwardMenu);
   } else {
     OfferManager::OnRaceStart();
+    // The ad, where there is one, leads on to the race.
+    if (ManagementData::Player().AreAdsEnabled()) return ZP::Ads::API::zpAds::ShowSceneAd("race", true);
     Slot<Scenes>().Load("race");
   }
 }
