@@ -4,8 +4,8 @@
 
 namespace pitwall {
 
-/// The rewarded videos of the ad manager, as the offers see them: `Slot<RewardedVideos>()`. The program that has an
-/// ad manager provides a subclass that passes these on to it; this one never has a video.
+/// The rewarded videos of the ad manager, as the offers see them: `Slot<RewardedVideos>()`. The game provides
+/// `AdManagerVideos`, which passes these on to it; this one never has a video.
 class RewardedVideos {
  public:
   virtual ~RewardedVideos() = default;

@@ -61,6 +61,8 @@ Result<> StepTowardsHub(Playtest& game) {
   if (scene == "sync") return WaitAndClick(game, {"#retry"}, scene);
   if (scene == "new-season") return WaitAndClick(game, {"#begin", "#row0/start"}, scene);
   if (scene == "race-completed") return WaitAndClick(game, {"#continue"}, scene);
+  // A scene ad: the player closes the card, and the scene after it comes.
+  if (scene == "experience-ad") return WaitAndClick(game, {"#house-ad/close"}, scene);
   if (scene == "race") return WaitAndClick(game, {"#retry"}, scene);
   if (scene == "main-management") {
     // A popup or view that opened by itself is closed: the idle player has no use for it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/zp_ads.h"
 #include "career/cloud/cloud_data_helper.h"
 #include "career/management_data.h"
 #include "engine/core/strings.h"
@@ -12,6 +13,7 @@
 #include "framework/analytics/event_tracking.h"
 #include "framework/identity/user_identity.h"
 #include "framework/settings/zp_settings.h"
+#include "offers/offer_manager.h"
 #include "screens/flow/ui_consent_manager.h"
 #include "screens/flow/ui_email_signin.h"
 #include "uikit/back_action.h"
@@ -43,7 +45,13 @@ void UIMainMenuManager::Describe(TypeInfo& type) {
   type.Action("ClickWithdrawConsent", &UIMainMenuManager::ClickWithdrawConsent);
 }
 
-void UIMainMenuManager::OnCreate() { EventTracking::NotifyMainMenu(); }
+void UIMainMenuManager::OnCreate() {
+  EventTracking::NotifyMainMenu();
+  if (!zpSettings::HasBuildFlag("noInterstitialAds")) {
+    ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
+  }
+  OfferManager::OnMainStart();
+}
 
 void UIMainMenuManager::Start() {
   if (!UIEmailSignin::Provider())

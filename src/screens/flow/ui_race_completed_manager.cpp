@@ -1,9 +1,11 @@
 #include "screens/flow/ui_race_completed_manager.h"
 
+#include "ads/zp_ads.h"
 #include "career/career.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/analytics/event_tracking.h"
+#include "offers/offer_manager.h"
 #include "screens/flow/race_points.h"
 #include "uikit/back_action.h"
 #include "uikit/ui_bind_icon.h"
@@ -28,7 +30,11 @@ void UIRaceCompletedManager::Describe(TypeInfo& type) {
 void UIRaceCompletedManager::OnCreate() {
   // Without a career there is no race to count, and a blank one must not be cached over the player's.
   if (!ManagementData::IsDataLoaded()) return ClickContinue();
+  if (ManagementData::Player().AreAdsEnabled()) {
+    ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
+  }
   ProcessRaceResult();
+  OfferManager::OnRaceComplete();
 }
 
 void UIRaceCompletedManager::ProcessRaceResult() {

@@ -1,5 +1,6 @@
 #include "screens/hub/ui_career_menu_manager.h"
 
+#include "ads/zp_ads.h"
 #include "career/career.h"
 #include "engine/assets/localisation.h"
 #include "engine/scene/describe.h"
@@ -73,6 +74,9 @@ void UICareerMenuManager::Start() {
   }
   ActivateUI(careerMain);
   StartRoutine(ValidateTimers());
+  if (ManagementData::Player().AreAdsEnabled()) {
+    ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
+  }
 }
 
 void UICareerMenuManager::Update() {
@@ -242,7 +246,11 @@ void UICareerMenuManager::ClickRace() {
     ActivateUI(fastForwardMenu);
   } else {
     OfferManager::OnRaceStart();
-    Slot<Scenes>().Load("race");
+    if (ManagementData::Player().AreAdsEnabled()) {
+      ZP::Ads::API::zpAds::ShowSceneAd("race", true);
+    } else {
+      Slot<Scenes>().Load("race");
+    }
   }
 }
 
