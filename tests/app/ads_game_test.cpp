@@ -1,4 +1,5 @@
 #include "ads/ads.h"
+#include "ads/surfaces/ui_tile_ad.h"
 #include "career/career.h"
 #include "engine/audio/audio.h"
 #include "engine/core/time.h"
@@ -162,6 +163,20 @@ TEST_F(AdsGameTest, OnADesktopNoAdEverInterrupts) {
   Do("play races 1 idle");
   EXPECT_TRUE(AdTimes().empty());
   for (const Json& event : Do("events")["events"]) EXPECT_NE(event["name"], "zp.show-ad");
+}
+
+TEST_F(AdsGameTest, TheMainMenuShowsAPromotionWhereTheProfileHasAFeed) {
+  for (const auto& [profile, shown] : {std::pair{"phone", true}, std::pair{"desktop", false}}) {
+    SCOPED_TRACE(profile);
+    StartAs(profile);
+    // Once more after the first start, so that the menu comes without the consent over it.
+    Do("play hub");
+    StartAs(profile);
+    Do({"wait scene main_menu", "wait 3"});
+    EXPECT_EQ(game->CanClick("#promo/tap"), shown);
+    if (shown) EXPECT_FALSE(Find<Zephron::UITileAd>()->txtTitle->GetText().empty()) << "the game's name";
+    EXPECT_THAT(Do("ui")["problems"], testing::IsEmpty());
+  }
 }
 
 }  // namespace

@@ -174,6 +174,8 @@ TEST_F(GameFlow, BackLeadsSomewhereSensible) {
   RaceToPodium();
   Do({"wait 0.5", "key Escape", "wait scene sync", "wait scene main-management"});
   EXPECT_EQ(Turn(), 1);
+  // The race's reward is offered once the hub is idle.
+  Do({"wait 1", "wait text RACE REWARD"});
 }
 
 TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {

@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/analytics/event_tracking.h"
 #include "offers/offer_manager.h"
+#include "offers/ui_daily_reward.h"
 #include "screens/flow/race_points.h"
 #include "uikit/back_action.h"
 #include "uikit/ui_bind_icon.h"
@@ -29,7 +30,10 @@ void UIRaceCompletedManager::Describe(TypeInfo& type) {
 
 void UIRaceCompletedManager::OnCreate() {
   // Without a career there is no race to count, and a blank one must not be cached over the player's.
-  if (!ManagementData::IsDataLoaded()) return ClickContinue();
+  if (!ManagementData::IsDataLoaded()) {
+    Slot<Scenes>().Load("sync");
+    return;
+  }
   if (ManagementData::Player().AreAdsEnabled()) {
     ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
   }
@@ -90,6 +94,10 @@ void UIRaceCompletedManager::Update() {
   if (WasBackPressed()) ClickContinue();
 }
 
-void UIRaceCompletedManager::ClickContinue() { Slot<Scenes>().Load("sync"); }
+void UIRaceCompletedManager::ClickContinue() {
+  // The hub offers the race reward's card pick once it is idle.
+  UIDailyReward::State().issueRaceReward = true;
+  Slot<Scenes>().Load("sync");
+}
 
 }  // namespace pitwall
