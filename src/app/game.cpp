@@ -4,7 +4,6 @@
 #include "career/career_components.h"
 #include "engine/scene/component_types.h"
 #include "framework/framework_components.h"
-#include "offers/ad_manager_videos.h"
 #include "offers/offers_components.h"
 #include "race/bridge/packaged_track.h"
 #include "race/race_components.h"
@@ -39,7 +38,6 @@ Result<std::unique_ptr<Engine>> StartGame(AppOptions options, std::uint64_t seed
                      .clock = std::move(clock)});
   PITWALL_TRY(engine);
   AddGameComponents(Slot<ComponentTypes>());
-  Slots::Provide<RewardedVideos>(std::make_unique<AdManagerVideos>());
 
   PITWALL_TRY(options.server.empty() ? ConnectToEmbeddedBackend(EmbeddedBackendConfig(options.dataFolder))
                                      : ConnectToServer(options.server));

@@ -38,6 +38,8 @@ constexpr int kHighCashOther = 100000;
 constexpr float kPartDampenAbove = 90;
 constexpr float kPartRefuseAbove = 99;
 constexpr int kRefusedPartTokens = 10;
+/// What the opening animation brings forward.
+constexpr std::string_view kLift = "lift";
 
 }  // namespace
 
@@ -107,6 +109,8 @@ void UILootBox::SetRewardBlueprint(int carPartNum, float val) {
 
 void UILootBox::ApplyRewardToUI() {
   if (rootOpened) rootOpened->SetActive(false);
+  // Back in line with the others after the last opening.
+  if (Object* lift = GetObject().FindChild(kLift)) lift->SetLocalScale(Vec3(1));
   if (txtCarPart) txtCarPart->GetObject().SetActive(false);
   const auto show = [this](const char* term, Color termColor, const std::string& amount, Color amountColor) {
     txtDescription->SetText(Translate(term));

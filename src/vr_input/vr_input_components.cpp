@@ -7,6 +7,7 @@
 #include "vr_input/input/gaze_interaction.h"
 #include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input/stereo/duvo_controller.h"
+#include "vr_input/stereo/duvo_extras.h"
 #include "vr_input/stereo/duvo_gui.h"
 #include "vr_input/vr/head_tracking.h"
 #include "vr_input/vr/universal_vr_viewer.h"
@@ -45,6 +46,10 @@ void AddVRInputComponents(ComponentTypes& types) {
   types.Add<DUVOCrosshairs>("DUVOCrosshairs");
   types.Add<DUVOAccelFallBack>("DUVOAccelFallBack");
   types.Add<DUVOGUI>("DUVOGUI");
+  types.Add<DUVOGyro>("DUVOGyro");
+  types.Add<DUVOGyroEmulator>("DUVOGyroEmulator");
+  types.Add<DUVOAndroid>("DUVOAndroid");
+  types.Add<DUVOWP8>("DUVOWP8");
 }
 
 }  // namespace pitwall

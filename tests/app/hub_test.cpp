@@ -19,11 +19,14 @@
 #include "framework/identity/user_identity_provider.h"
 #include "framework/settings/zp_settings.h"
 #include "game_test.h"
+#include "offers/ui_daily_reward.h"
 #include "playtest/screen_reader.h"
+#include "screens/flow/ui_main_menu_manager.h"
 #include "screens/hub/notification_plan.h"
 #include "screens/hub/race_checks.h"
 #include "screens/hub/team_advice.h"
 #include "screens/hub/ui_career_menu_manager.h"
+#include "screens/hub/ui_player_account_manager.h"
 #include "services/notifications/notification_schedule.h"
 #include "support/engine_test.h"
 #include "uikit/ui_dialog_menu.h"
@@ -418,6 +421,19 @@ TEST_F(Hub, SwitchingTheWaitOffEndsARunningWaitOncePerInstallation) {
   EXPECT_TRUE(wait.IsRunning());
 }
 
+TEST_F(Hub, TheRaceRewardComesBeforeTheDailyBonus) {
+  UIDailyReward::Shared& rewards = UIDailyReward::State();
+  Object& picker = EngineTest::Named("Rewards");
+  rewards.issueRaceReward = true;
+  Do({"clock 86400", "wait 0.2"});
+  ASSERT_TRUE(picker.IsActive());
+  EXPECT_FALSE(rewards.dailyMode);
+  EXPECT_FALSE(rewards.issueRaceReward);
+  Do({"key Escape", "wait 0.2"});
+  EXPECT_TRUE(picker.IsActive()) << "the daily bonus on the next idle frame";
+  EXPECT_TRUE(rewards.dailyMode);
+}
+
 /// Signs in without asking anyone, and can sign out again.
 class FakeIdentity : public ZP::UserIdentity::API::IUserIdentityProvider {
  public:
@@ -464,6 +480,13 @@ TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
     Do("key Escape");
   }
 
+  // Signing in is the main menu's business.
+  Relaunch();
+  Do({"click #account", "wait 0.5"});
+  EngineTest::Named("Account").GetInChildren<UIPlayerAccountManager>()->ClickSignin();
+  EXPECT_TRUE(Slot<UIMainMenuManager::Requests>().autoTryAuthentication);
+  Do("wait scene main_menu");
+
   options.app.launch.variables.clear();
   Set("userIdentityProvider", "");
   Relaunch();
@@ -500,7 +523,7 @@ TEST_F(Hub, TheResetNeedsFiveSecondsOfHoldingEvenWhileTheGameIsPaused) {
   EXPECT_TRUE(Engine::IsQuitting());
 }
 
-TEST_F(Hub, QuittingWaitsForTheSaveAndBackReturnsToTheMenu) {
+TEST_F(Hub, QuittingWaitsForTheSaveAndAnOldVersionLetsThePlayerOn) {
   Do({"click #account", "wait 0.5", "click #quit", "wait scene exit", "wait 0.5"});
   EXPECT_TRUE(IsTextShown(Translate("Saving your career")));
   EXPECT_FALSE(FindControl("#quit")) << "not before the data layer has been asked";
@@ -508,6 +531,15 @@ TEST_F(Hub, QuittingWaitsForTheSaveAndBackReturnsToTheMenu) {
   EXPECT_FALSE(IsTextShown(Translate("Saving your career")));
   EXPECT_TRUE(FindControl("#quit"));
   Do({"pad B", "wait scene main_menu"});
+
+  // Too old a version: on to the menu by the button or by Back, or quit.
+  for (const char* leave : {"click #skip", "key Escape"}) {
+    Slot<Scenes>().Load("app-update");
+    Do({"wait scene app-update", "wait 0.3", leave, "wait scene main_menu"});
+  }
+  Slot<Scenes>().Load("app-update");
+  Do({"wait scene app-update", "wait 0.3", "click #exit"});
+  EXPECT_TRUE(Engine::IsQuitting());
 }
 
 TEST_F(Hub, TheRateDialogAsksAfterThreeRacesAndAgainFiveRacesAfterLater) {

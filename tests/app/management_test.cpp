@@ -241,6 +241,7 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   ManagementData::CacheAll();
   OpenHub();
   EXPECT_THAT(ShownTexts(), Contains(HasSubstr("constructors championship")));
+  Shot("summary");
   EXPECT_THAT(LayoutProblems(), IsEmpty());
 }
 
@@ -281,6 +282,16 @@ TEST_F(ManagementTest, TheGarageCameraFollowsTheResearch) {
   EXPECT_STREQ(shown(), "test");
   EXPECT_TRUE(Shows("WIND TUNNEL"));
   Shot("wind-tunnel");
+}
+
+TEST_F(GameTest, TheSensiblePlayerRacesAndManagesTheTeam) {
+  Start();
+  Do("play races 2 sensible");
+  EXPECT_EQ(ManagementData::Player().raceCount, 2);
+  for (const SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) EXPECT_TRUE(sponsor->contracted);
+  EXPECT_EQ(ManagementData::Currencies().HardCurrency.GetUnitAmount(), CurrenciesData::START_TOKENS);
+  EXPECT_TRUE(std::ranges::any_of(ManagementData::CarDev().GetProjects(),
+                                  [](const CarResearchProject* project) { return !project->IsIdle(); }));
 }
 
 TEST_F(ManagementTest, ASensiblePlayerKeepsTheTeamGoing) {
@@ -325,6 +336,7 @@ void FillTheCareer() {
     driver->name = longest;
     driver->SetExpiresInTurn(ManagementData::Season().GetCurrentTurn() + 2);
   }
+  ManagementData::Drivers().Driver3.currentTrainingID = "Driver3.Smoothness";
   ManagementData::Drivers().Driver3.GetTrainingProgress().Purchase();
   for (ManagerResource* manager : ManagementData::Managers().GetManagers()) manager->name = longest;
   for (SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) {

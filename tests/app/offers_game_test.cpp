@@ -61,6 +61,18 @@ TEST_F(OffersGameTest, TheDailyBonusPaysTokensAndThePickedCards) {
   EXPECT_FALSE(FindObject("Rewards"));
 }
 
+TEST_F(OffersGameTest, TheDaysTokensAreKeptWhenThePickerIsLeftAtOnce) {
+  StartOnHub();
+  Holdings expected = Holdings::Now();
+  Do("clock 86400");
+  WaitFor("daily");
+  Do({"click Claim", "key Escape"});
+  WaitForMainView();
+  expected.tokens += 10;
+  StartOnHub(false);
+  expected.ExpectEq(Holdings::Now());
+}
+
 TEST_F(OffersGameTest, TheRaceRewardGrantsACardThatWasClosedWhileItTurned) {
   StartOnHub();
   // As the race-completed scene does when the player leaves it.
@@ -176,7 +188,7 @@ class OfferGameTest : public OffersGameTest {
   }
 };
 
-TEST_F(OfferGameTest, AGlobalOfferIsBoughtForCashAndGrantedWhenClosedDuringTheReveal) {
+TEST_F(OfferGameTest, ACashOfferFromTheBackendIsBoughtOrSkipped) {
   Set("targeted_offer", "global:offer.weekend-special");
   StartOnHub();
   Holdings expected = OpenOffer();
@@ -189,6 +201,20 @@ TEST_F(OfferGameTest, AGlobalOfferIsBoughtForCashAndGrantedWhenClosedDuringTheRe
   expected.ExpectEq(Holdings::Now());
   EXPECT_EQ(ManagementData::Player().offersConverted, 1);
   EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+
+  // Too dear: the cash shop opens over the offer, which stays until it is skipped.
+  StartOnHub(true, [] { ManagementData::Currencies().SoftCurrency.SetUnitAmount(39999); });
+  const Holdings before = Holdings::Now();
+  OpenOffer();
+  Do({"click #buyButton", "wait 0.5"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_EQ(UIPurchaseCurrencyManager::State().showTab, UIPurchaseCurrencyManager::kCashTab);
+  Do({"click Close", "wait 0.5"});
+  EXPECT_TRUE(game->CanClick("#buyButton"));
+  Do("click No thanks");
+  WaitForMainView();
+  before.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().offersConverted, 0);
 }
 
 TEST_F(OfferGameTest, TheFirstOfferIsAGift) {
@@ -230,6 +256,43 @@ TEST_F(OfferGameTest, ATokenOfferIsBoughtOrSkippedWhenUnaffordable) {
   before.ExpectEq(Holdings::Now());
   EXPECT_EQ(ManagementData::Player().offersConverted, 1);
   EXPECT_TRUE(ManagementData::Player().GetOfferTimer().IsRunning());
+}
+
+TEST_F(OfferGameTest, TheScreensFitInEitherLanguage) {
+  Set("rewarded_ads", "true");
+  for (const char* language : {"de", "en"}) {
+    SCOPED_TRACE(language);
+    options.app.language = language;
+    StartOnHub(true, [] { OfferTaken(); });
+    const auto fits = [&] { EXPECT_THAT(LayoutProblems(), testing::IsEmpty()); };
+    Do({"click #cash", "wait 1"});
+    fits();
+    Do({"click #row0/buy", "wait 0.5"});
+    fits();
+    Do({"click #decline", "wait 0.5", "click #showOffer"});
+    WaitFor("Offer");
+    fits();
+    Do({"click #buyButton", "wait 0.5", "click #buy", "wait 8", "clock 86400"});
+    WaitFor("daily");
+    // Until the banner of the day's notification has gone.
+    Do("wait 6");
+    fits();
+    Do({"click #claimDaily", "click #card1", "wait 1"});
+    fits();
+    Do({"click #video", "wait 1.5"});
+    fits();
+  }
+}
+
+TEST_F(OfferGameTest, TheShopsSpecialOffersLeadToTheTargetedOffer) {
+  StartOnHub(true, [] { OfferTaken(); });
+  const Holdings before = Holdings::Now();
+  Do({"click #tokens", "wait 1", "click Special offers", "wait 0.5", "click #row0/buy"});
+  WaitFor("Offer");
+  EXPECT_FALSE(FindObject("Shop"));
+  EXPECT_FALSE(FindObject("StoreConfirm"));
+  before.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().completedTransactions, 0);
 }
 
 TEST_F(OfferGameTest, ARealMoneyOfferIsPaidThroughTheStore) {

@@ -95,7 +95,7 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_TRUE(audio.audio1->IsPlaying());
   EXPECT_TRUE(audio.audioMulti->IsPlaying());
 
-  // One car pushes, the other saves its tyres.
+  // One car pushes, the other saves its tyres: the first laps faster and wears them faster.
   RacingAI& pusher = Selected();
   GiveOrders({"#pace/option2", "#defend/option2"});
   EXPECT_EQ(pusher.Driver().tireStrategy, DriverAI::Strategy::Risky);
@@ -107,6 +107,7 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_EQ(saver.Driver().tireStrategy, DriverAI::Strategy::Ease);
   Until([&] { return saver.lap >= 4 && pusher.lap >= 4; }, "three laps");
   EXPECT_GT(pusher.GetCurrentTires().wear, 1.3f * saver.GetCurrentTires().wear);
+  EXPECT_LT(pusher.GetFastestLapTime(), saver.GetFastestLapTime());
 
   // A stop on hard tyres for the saver.
   GiveOrders({"#pitStop", "#pitTires/option1"});
@@ -148,6 +149,7 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_FALSE(music.Source().IsPlaying());
   Do({"click #speed0", "click #quit", "wait 0.5"});
   EXPECT_TRUE(music.Source().IsPlaying());
+  EXPECT_EQ(music.Source().volume, 1);
   EXPECT_TRUE(Slot<Scenes>().Current() == "main_menu" || log.Contains("\"main_menu\""));
 }
 
@@ -175,6 +177,25 @@ TEST_F(RaceViewTest, AnAnswerGoesToTheCarWhoseMessageIsShown) {
       fmt::format("click #radio{}/hard", slotOfSecond)});
   EXPECT_TRUE(second.doPitstop);
   EXPECT_FALSE(first.doPitstop);
+}
+
+TEST_F(RaceViewTest, TheRadioCountsRealTimeAndTheTickerGameTime) {
+  Do({"click #startQuali", "click #speed3", "wait 0.2"});
+  UIMessageManager& radio = *Find<UIMessageManager>();
+  radio.ShowDriverMessage(Selected(), "CAR FAILURE! RETURNING TO PITS.", "OK", "", nullptr, nullptr, UIUtil::green,
+                          UIUtil::yellow);
+  radio.ShowRaceMessage("Ticker line");
+  Do("wait 15");
+  EXPECT_GT(radio.SlotTime(1), 0);
+  Do("wait 1.5");
+  EXPECT_EQ(radio.SlotTime(1), 0);
+  // Paused, the ticker holds its line for as long as the pause lasts.
+  radio.ShowRaceMessage("Second line");
+  Do({"wait 1", "click #speed0", "wait 30"});
+  EXPECT_TRUE(radio.raceMessageActive);
+  EXPECT_EQ(radio.txtMessage->GetText(), "SECOND LINE");
+  Do({"click #resume", "click #speed3", "wait 4"});
+  EXPECT_FALSE(radio.raceMessageActive);
 }
 
 TEST_F(RaceViewTest, TheHighestSpeedLocksTheCamerasOnTheMap) {

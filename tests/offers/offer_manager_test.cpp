@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "framework/settings/settings.h"
+#include "offers/offers_components.h"
+#include "offers/rewarded_videos.h"
 #include "offers/ui_daily_reward.h"
 #include "offers/ui_loot_box.h"
 #include "offers/ui_offer_row.h"
@@ -17,6 +21,8 @@ using ContentType = OfferRootData::ContentType;
 
 class OfferManagerTest : public CareerTest {
  protected:
+  void OnEngineStarted() override { AddOffersComponents(Slot<ComponentTypes>()); }
+
   void ConnectStore() {
     CurrenciesData::InitializeIAPs();
     EXPECT_TRUE(CurrenciesData::IAPsInitializing());
@@ -123,6 +129,51 @@ TEST_F(OfferManagerTest, CountViewsAndConversions) {
   EXPECT_TRUE(player.GetOfferTimer().IsRunning());
   EXPECT_NEAR(std::chrono::duration<double>(player.GetOfferTimer().GetRemainingTime()).count(), PlayerData::DAILY_TIME,
               1);
+}
+
+TEST_F(OfferManagerTest, OfferVideosUpToTheCapOfTheSettings) {
+  struct Loaded : RewardedVideos {
+    bool HasRewardedVideo() override { return true; }
+  };
+  Slots::Provide<RewardedVideos>(std::make_unique<Loaded>());
+  const struct {
+    const char* enabled;
+    const char* cap;
+    int videos;
+  } cases[] = {{"true", "2", 2}, {"TRUE", "0", 0}, {"yes", "2", 0}, {"true", "many", 50}, {"true", "", 50}};
+  for (const auto& [enabled, cap, videos] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", enabled, cap));
+    Zephron::Settings::onlineSettings()["rewarded_ads"] = enabled;
+    Zephron::Settings::onlineSettings()["rewarded_cap"] = cap;
+    OfferManager::State() = {};
+    OfferManager::SetDefaults();
+    OfferManager::State().isReady = true;
+    const OfferManager manager;
+    int offered = 0;
+    for (; offered < 50 && manager.HasVideoForTokens(); ++offered) OfferManager::State().rewardCount += 1;
+    EXPECT_EQ(offered, videos);
+  }
+  EXPECT_EQ(OfferManager::State().offerRef, "gen:smart");
+}
+
+TEST_F(OfferManagerTest, FetchAgainAnHourAfterAFailureWhereverThePlayerWasMeanwhile) {
+  LoadScene("<Object name='offers'><OfferManager/></Object>");
+  OfferManager::State().offerRef = "nowhere";
+  OfferManager::State().isReady = true;
+  Find<OfferManager>()->ShowTargetedOffer();
+  RunSeconds(1);
+  EXPECT_TRUE(OfferManager::State().fetchingOffer);
+
+  // A new hub, and the failure still holds the next fetch back.
+  LoadScene("<Object name='offers'><OfferManager/></Object>");
+  OfferManager::State().offerRef = "gen:smart";
+  Find<OfferManager>()->ShowTargetedOffer();
+  RunSeconds(10);
+  EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+  RunSeconds(static_cast<float>(OfferManager::kFetchRetrySeconds));
+  Find<OfferManager>()->ShowTargetedOffer();
+  ASSERT_TRUE(RunUntil([] { return Find<OfferManager>()->HasTargetedOffer(); }, 10));
+  EXPECT_EQ(Find<OfferManager>()->GetTargetedOffer()->groupID, "sm_freeintro");
 }
 
 TEST(OfferCards, CapTheRiseOfACarValue) {

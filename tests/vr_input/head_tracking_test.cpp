@@ -1,6 +1,7 @@
 #include "vr_input/vr/head_tracking.h"
 
 #include "engine/device/sensors.h"
+#include "engine/ui/text.h"
 #include "vr_input_test.h"
 
 namespace pitwall {
@@ -110,6 +111,17 @@ TEST_F(HeadTrackingTest, ATiltRaisesItsEventsOnceUntilItIsOver) {
   tracking->tiltEventOnEveryFrame = true;
   RunFrames(5);
   EXPECT_EQ(right, 6);
+}
+
+class TrackingReadoutTest : public VRInputTest {};
+
+TEST_F(TrackingReadoutTest, ADebugBuildShowsWhatTheSensorsRead) {
+  StartServices({{"flags", {"DEBUG", "TEST_NO_COMPASS"}}, {"disableInputMapper", true}});
+  Slot<Sensors>().acceleration = {0.123f, -0.5f, 0};
+  LoadScene(R"(<Object name="head"><NoGyroHeadTracking enableOnlyInVR="false"/></Object>)");
+  RunFrames(2);
+  EXPECT_EQ(Named("r0").Get<Text>()->GetText(), "AX:0.120");
+  EXPECT_THAT(Named("r8").Get<Text>()->GetText(), testing::StartsWith("H:"));
 }
 
 TEST_F(HeadTrackingTest, TheEmulatedGyroscopeFollowsADrag) {

@@ -175,6 +175,38 @@ TEST_F(VRSystemTest, TheViewerShowsTheReticleExactlyWhileVRIsOn) {
   EXPECT_FALSE(reticle->IsVisible());
 }
 
+TEST_F(VRSystemTest, ARuntimeThatAsksToLeaveVRPressesBack) {
+  struct Leaving : VRSystemRuntimeBase {
+    bool requesting = false;
+    bool IsRequestingExit() override { return requesting; }
+  };
+  StartServices({{"disableInputMapper", true}});
+  auto runtime = std::make_unique<Leaving>();
+  Leaving& leaving = *runtime;
+  VR().UseRuntime(std::move(runtime), *ZpApi::Settings());
+  auto& input = Input();
+
+  // Without a viewer the state stays idle.
+  leaving.requesting = true;
+  RunFrames(2);
+  EXPECT_EQ(input.BackVRState(), 0);
+  EXPECT_TRUE(input.GetButton("Back"));
+  EXPECT_FALSE(input.GetButtonDown("Back"));
+
+  LoadScene(R"(<Camera name="eye" tag="MainCamera"><UniversalVRViewer/></Camera>)");
+  RunFrames();
+  EXPECT_TRUE(input.GetButtonDown("Back"));
+  RunFrames();
+  EXPECT_TRUE(input.GetButtonDown("Back"));
+  leaving.requesting = false;
+  RunFrames();
+  EXPECT_TRUE(input.GetButtonUp("Back"));
+  EXPECT_FALSE(input.GetButton("Back"));
+  RunFrames();
+  EXPECT_FALSE(input.GetButtonUp("Back"));
+  EXPECT_EQ(input.BackVRState(), 0);
+}
+
 TEST_F(VRSystemTest, AViewerThatAsksForVROffSwitchesItOff) {
   StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}});
   EXPECT_TRUE(VR().IsVREnabled());

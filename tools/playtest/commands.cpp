@@ -12,6 +12,7 @@
 #include "playtest/playtest.h"
 #include "playtest/race_report.h"
 #include "playtest/screen_reader.h"
+#include "playtest/team_manager.h"
 #include "services/analytics/analytics_service.h"
 
 namespace pitwall {
@@ -91,10 +92,16 @@ Answer Play(Playtest& game, std::string_view rest) {
   if (what == "races") {
     const std::optional<int> races = ParseNumber<int>(TakeWord(rest));
     if (!races || *races < 0) return Fail("play races takes a number of races");
-    if (rest != "idle") return Fail("only the idle player is built: play races {} idle", *races);
-    return Done(PlayRaces(game, *races));
+    if (rest == "idle") return Done(PlayRaces(game, *races));
+    if (rest != "sensible") return Fail("the player is idle or sensible: play races {} idle", *races);
+    for (int race = 0; race < *races; ++race) {
+      PITWALL_TRY(PlayToHub(game));
+      PITWALL_TRY(ManageTheTeam(game));
+      PITWALL_TRY(PlayRaces(game, 1));
+    }
+    return Done();
   }
-  return Fail("play hub, play grid or play races N idle");
+  return Fail("play hub, play grid, play races N idle or play races N sensible");
 }
 
 Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }

@@ -102,6 +102,8 @@ Result<> Research(Playtest& game) {
 }  // namespace
 
 Result<> ManageTheTeam(Playtest& game) {
+  // Once the season is over, the hub offers only the next one.
+  if (ManagementData::Season().IsSeasonCompleted()) return {};
   PITWALL_TRY(SignSponsors(game));
   PITWALL_TRY(StaffThePosts(game, "drivers", false));
   PITWALL_TRY(StaffThePosts(game, "managers", true));

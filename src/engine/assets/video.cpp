@@ -96,6 +96,8 @@ Result<std::unique_ptr<VideoReader>> VideoReader::FromBytes(std::string bytes) {
 }
 
 Result<std::unique_ptr<VideoReader>> VideoReader::FromAddress(const std::string& address) {
+  static const int network = avformat_network_init();
+  (void)network;
   return Open(std::make_unique<State>(), address.c_str());
 }
 

@@ -44,6 +44,8 @@ void RaceAudioManager::SetMusicVolume(float volume) const {
 }
 
 void RaceAudioManager::OnRaceLeft() {
+  // Quitting skips the completion, which would otherwise leave the menu's music at half volume.
+  SetMusicVolume(1);
   if (_bm) _bm->SwitchToRacing(false);
 }
 

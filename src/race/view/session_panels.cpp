@@ -11,6 +11,7 @@
 #include "race/bridge/management_data_bridge.h"
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/race_manager.h"
+#include "race/sim/track/track_info.h"
 #include "race/view/cameras.h"
 #include "uikit/ui_util.h"
 
@@ -24,6 +25,7 @@ void UIRaceHud::Describe(TypeInfo& type) {
   type.Field("rootPaused", &UIRaceHud::rootPaused);
   type.Field("speedButtons", &UIRaceHud::speedButtons);
   type.Field("txtClock", &UIRaceHud::txtClock);
+  type.Field("txtTrack", &UIRaceHud::txtTrack);
   type.Action("StartQuali", &UIRaceHud::StartQuali);
   type.Action("StartRace", &UIRaceHud::StartRace);
   type.Action("ClickMenu", &UIRaceHud::ClickMenu);
@@ -51,7 +53,10 @@ void UIRaceHud::QuitRace() {
   if (_manager) _manager->QuitRace();
 }
 
-void UIRaceHud::OnCreate() { _manager = GetObject().GetInParents<RaceManager>(); }
+void UIRaceHud::OnCreate() {
+  _manager = GetObject().GetInParents<RaceManager>();
+  if (const TrackInfo* track = Find<TrackInfo>(); track && txtTrack) txtTrack->SetText(track->trackName);
+}
 
 void UIRaceHud::Update() {
   if (!_manager) return;

@@ -22,6 +22,8 @@ class UIRaceHud : public Component {
   std::vector<Ref<Button>> speedButtons;
   /// The remaining qualifying time, or the lap.
   Ref<Text> txtClock;
+  /// The circuit's name.
+  Ref<Text> txtTrack;
 
   // The buttons' commands, handed to the race manager.
   void StartQuali();

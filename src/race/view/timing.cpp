@@ -4,6 +4,7 @@
 
 #include "engine/assets/localisation.h"
 #include "engine/core/strings.h"
+#include "engine/device/device.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/animation.h"
@@ -210,7 +211,7 @@ void UIShowCarInfo::Update() {
   if (bOrders) {
     SetShown(&bOrders->GetObject(), !quali && _manager->started && !car->IsFinished() && !_ordersOpen);
   }
-  if (detailsOn && iDriveIcon) {
+  if (iDriveIcon) {
     iDriveIcon->SetIcon(car->Driver().driverIcon);
     iDriveIcon->SetTeamStyle(car->style_body);
   }
@@ -378,6 +379,8 @@ void UIShowWeatherInfo::Describe(TypeInfo& type) {
   type.Field("iComingWeather", &UIShowWeatherInfo::iComingWeather);
   type.Field("iFillWet", &UIShowWeatherInfo::iFillWet);
   type.Field("iFillWetBorder", &UIShowWeatherInfo::iFillWetBorder);
+  type.Field("iFillWetIPAD", &UIShowWeatherInfo::iFillWetIPAD);
+  type.Field("iFillWetBorderIPAD", &UIShowWeatherInfo::iFillWetBorderIPAD);
   type.Field("tTimeLabel", &UIShowWeatherInfo::tTimeLabel);
   type.Field("rainOverlay", &UIShowWeatherInfo::rainOverlay);
   type.Field("cameraBar", &UIShowWeatherInfo::cameraBar);
@@ -402,8 +405,12 @@ void UIShowWeatherInfo::Update() {
       if (!rain && pulse->IsPlaying()) pulse->Stop();
     }
   }
-  SetShown(iFillWetBorder, _weather->wet > 0);
-  if (iFillWet) iFillWet->fillAmount = _weather->wet;
+  const IVec2 screen = Slot<Device>().screenSize;
+  const bool narrow = screen.y > 0 && static_cast<float>(screen.x) / static_cast<float>(screen.y) <= kNarrowScreen;
+  Image* bar = narrow ? iFillWetIPAD.Get() : iFillWet.Get();
+  SetShown(narrow ? iFillWetBorder : iFillWetBorderIPAD, false);
+  SetShown(narrow ? iFillWetBorderIPAD : iFillWetBorder, _weather->wet > 0);
+  if (bar) bar->fillAmount = _weather->wet;
   if (rainOverlay) {
     const int view = cameraBar ? cameraBar->GetSelected() : 0;
     const bool flat = view == UICameraBar::kMapView || view == UICameraBar::kTimingView;

@@ -119,12 +119,18 @@ class UIShowCarInfo : public Component {
 /// The weather now and next, the track's wetness and the minutes until the change.
 class UIShowWeatherInfo : public Component {
  public:
+  /// Width over height, up to which a screen counts as narrow.
+  static constexpr float kNarrowScreen = 1.34f;
+
   static void Describe(TypeInfo& type);
 
   std::string sSunny = "wb_sunny", sOvercast = "cloud", sRain = "grain";
   Ref<Text> iCurrentWeather, iComingWeather;
+  /// The wetness bar and its frame on wide screens, and on screens of ratio 1.34 or less.
   Ref<Image> iFillWet;
   Ref<Object> iFillWetBorder;
+  Ref<Image> iFillWetIPAD;
+  Ref<Object> iFillWetBorderIPAD;
   Ref<Text> tTimeLabel;
   /// Laid over the picture as strongly as the weather says, except on the map and the timing.
   Ref<Widget> rainOverlay;

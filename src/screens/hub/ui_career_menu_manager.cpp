@@ -74,9 +74,8 @@ void UICareerMenuManager::Start() {
   }
   ActivateUI(careerMain);
   StartRoutine(ValidateTimers());
-  if (ManagementData::Player().AreAdsEnabled()) {
+  if (ManagementData::Player().AreAdsEnabled())
     ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
-  }
 }
 
 void UICareerMenuManager::Update() {
@@ -246,11 +245,9 @@ void UICareerMenuManager::ClickRace() {
     ActivateUI(fastForwardMenu);
   } else {
     OfferManager::OnRaceStart();
-    if (ManagementData::Player().AreAdsEnabled()) {
-      ZP::Ads::API::zpAds::ShowSceneAd("race", true);
-    } else {
-      Slot<Scenes>().Load("race");
-    }
+    // The ad, where there is one, leads on to the race.
+    if (ManagementData::Player().AreAdsEnabled()) return ZP::Ads::API::zpAds::ShowSceneAd("race", true);
+    Slot<Scenes>().Load("race");
   }
 }
 

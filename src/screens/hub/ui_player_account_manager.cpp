@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "framework/identity/user_identity.h"
 #include "framework/settings/zp_settings.h"
+#include "screens/flow/ui_main_menu_manager.h"
 #include "screens/hub/ui_career_menu_manager.h"
 
 namespace pitwall {
@@ -65,7 +66,10 @@ void UIPlayerAccountManager::UpdateUI() {
   buttonSignIn->SetActive(!signedIn);
 }
 
-void UIPlayerAccountManager::ClickSignin() { Slot<Scenes>().Load("main_menu"); }
+void UIPlayerAccountManager::ClickSignin() {
+  Slot<UIMainMenuManager::Requests>().autoTryAuthentication = true;
+  Slot<Scenes>().Load("main_menu");
+}
 
 void UIPlayerAccountManager::ClickResetGame() { Slot<Scenes>().Load("reset-game"); }
 

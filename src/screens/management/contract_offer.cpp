@@ -1,6 +1,6 @@
 #include "screens/management/contract_offer.h"
 
-#include "career/resources/person_resource.h"
+#include "career/career.h"
 #include "engine/assets/localisation.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -78,6 +78,12 @@ void ShowHireButton(Button& button, Text& text, bool listens, bool upper) {
 void ShowFirePenalty(Text& label, Text& amount, float penalty) {
   label.Show(static_cast<int>(penalty) > 0);
   amount.SetText(FormatCash(penalty));
+}
+
+int PayReleasePenalty(const PersonResource& person) {
+  const int penalty = static_cast<int>(person.GetEarlyReleasePenalty());
+  ManagementData::Currencies().SoftCurrency.IncreaseUnitAmount(static_cast<float>(-penalty));
+  return penalty;
 }
 
 std::string RemainingRacesText(std::int64_t turns) {

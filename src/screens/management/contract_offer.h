@@ -36,6 +36,8 @@ void ShowHireButton(Button& button, Text& text, bool listens, bool upper);
 
 /// The early release penalty: its label only when there is one to pay.
 void ShowFirePenalty(Text& label, Text& amount, float penalty);
+/// Takes the early release penalty from the cash, whatever is in the wallet, and says what it was.
+int PayReleasePenalty(const PersonResource& person);
 
 /// "6 race(s)".
 std::string RemainingRacesText(std::int64_t turns);

@@ -16,4 +16,16 @@ Object& TemplateRow(Object& row0, int i, bool placeFirst) {
   return copy;
 }
 
+Routine FillRowsStepwise(Ref<Object> row0, int count, std::function<bool(int i)> shows,
+                         std::function<void(Object& row, int i)> fill, float stepSeconds) {
+  co_await EndOfFrame();
+  if (!row0) co_return;
+  ClearTemplateRows(*row0);
+  for (int i = 0, shown = 0; i < count && row0; ++i) {
+    if (!shows(i)) continue;
+    fill(TemplateRow(*row0, shown++), i);
+    if (stepSeconds > 0) co_await Seconds(stepSeconds);
+  }
+}
+
 }  // namespace pitwall

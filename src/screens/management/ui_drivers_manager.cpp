@@ -146,43 +146,39 @@ void UIDriversManager::ScoutPlayer(UIDriverRow& row) {
   _inScoutMode = true;
   _scoutingForID = row.resourceID;
   _scoutingForSeat = row.GetObject().SiblingIndex();
-  StartRoutine(PopulateScoutedList());
+  const std::span<DriverResource* const> candidates = ManagementData::Drivers().ScoutDrivers();
+  std::vector<bool> offered;
+  for (const DriverResource* candidate : candidates) offered.push_back(candidate->includeOffer);
+  StartRoutine(FillRowsStepwise(
+      &row0->GetObject(), static_cast<int>(candidates.size()), [offered](int i) { return offered[i]; },
+      Bind([this](Object& row, int i) { ShowCandidate(*row.Get<UIDriverRow>(), i); }), kScoutStepSeconds));
 }
 
-Routine UIDriversManager::PopulateScoutedList() {
-  co_await EndOfFrame();
-  ClearList();
-  const std::span<DriverResource* const> candidates = ManagementData::Drivers().ScoutDrivers();
-  const std::int64_t turn = ManagementData::Season().GetCurrentTurn();
-  int shown = 0;
-  for (int i = 0; i < std::ssize(candidates); ++i) {
-    const DriverResource& candidate = *candidates[i];
-    if (!candidate.includeOffer) continue;
-    UIDriverRow& row = *TemplateRow(row0->GetObject(), shown++).Get<UIDriverRow>();
-    row.listIndex = i;
-    row.resourceID = candidate.GetResourceID();
-    row.rootDriverInfo->Show(true);
-    row.rootVacancy->Show(false);
-    row.rootSwapMode->Show(false);
-    row.rootFireMode->Show(false);
-    row.rootContractOffer->Show(false);
-    row.rootDriverButtons->Show(true);
-    row.rootPurchaseTraining->resourceID.clear();
-    row.txtNR->SetText("");
-    row.txtAge->SetText(std::to_string(candidate.age));
-    row.txtName->SetText(candidate.name);
-    row.txtContract->SetText("-");
-    row.txtSalary->SetText(FormatCash(candidate.GetExpenses()));
-    row.rootSkills->Show(true);
-    row.buttonPromote->Show(false);
-    row.buttonFire->Show(false);
-    row.buttonTraining->Show(false);
-    EnableTrainingPickers(row, false);
-    ShowPortrait(row, candidate);
-    ShowHireButton(*row.buttonRenew, *row.txtRenew, turn >= candidate.offerBlockedUntil, false);
-    ShowSkills(row, fmt::format("DriverScout{}", i + 1));
-    co_await Seconds(kScoutStepSeconds);
-  }
+void UIDriversManager::ShowCandidate(UIDriverRow& row, int i) const {
+  const DriverResource& candidate = *FindDriver(fmt::format("DriverScout{}", i + 1));
+  row.listIndex = i;
+  row.resourceID = candidate.GetResourceID();
+  row.rootDriverInfo->Show(true);
+  row.rootVacancy->Show(false);
+  row.rootSwapMode->Show(false);
+  row.rootFireMode->Show(false);
+  row.rootContractOffer->Show(false);
+  row.rootDriverButtons->Show(true);
+  row.rootPurchaseTraining->resourceID.clear();
+  row.txtNR->SetText("");
+  row.txtAge->SetText(std::to_string(candidate.age));
+  row.txtName->SetText(candidate.name);
+  row.txtContract->SetText("-");
+  row.txtSalary->SetText(FormatCash(candidate.GetExpenses()));
+  row.rootSkills->Show(true);
+  row.buttonPromote->Show(false);
+  row.buttonFire->Show(false);
+  row.buttonTraining->Show(false);
+  EnableTrainingPickers(row, false);
+  ShowPortrait(row, candidate);
+  const bool listens = ManagementData::Season().GetCurrentTurn() >= candidate.offerBlockedUntil;
+  ShowHireButton(*row.buttonRenew, *row.txtRenew, listens, false);
+  ShowSkills(row, fmt::format("DriverScout{}", i + 1));
 }
 
 void UIDriversManager::HireOpen(UIDriverRow& row) {
@@ -260,8 +256,7 @@ void UIDriversManager::FireCancel(UIDriverRow& row) {
 void UIDriversManager::FireConfirm(UIDriverRow& row) {
   DriverResource* driver = FindDriver(row.resourceID);
   if (!driver) return;
-  const int penalty = static_cast<int>(driver->GetEarlyReleasePenalty());
-  ManagementData::Currencies().SoftCurrency.IncreaseUnitAmount(static_cast<float>(-penalty));
+  const int penalty = PayReleasePenalty(*driver);
   driver->seat = DriverResource::kNoSeat;
   driver->ClearExpires();
   if (driver->GetTrainingProgress().IsRunning()) driver->GetTrainingProgress().GetTimer().Clear();
@@ -321,12 +316,7 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
   row.rootPurchaseTraining->GetObject().SetActive(running);
   // One training at a time: the skills cannot be picked while one is under way.
   if (driver.seat != DriverResource::kNoSeat) row.buttonTraining->interactable = !running;
-  for (Object* skill : row.rootSkills->GetObject().Children()) {
-    const auto* binding = skill->Get<UIBindCarPerformance>();
-    if (auto* marker = binding ? skill->FindChild("inTraining") : nullptr) {
-      marker->SetActive(running && binding->resourceID == driver.currentTrainingID);
-    }
-  }
+  ShowTraining(row, driver, running);
   if (running || !training.IsMarkedAsNew()) return;
 
   training.MarkAsNew(false);
@@ -336,6 +326,18 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
     skill->markChange = growth;
   }
   MarkForCache();
+}
+
+// While a training runs, it stands where the skills were, with its timer and hurry button; an offer or a dismissal
+// that is open keeps the place.
+void UIDriversManager::ShowTraining(UIDriverRow& row, const DriverResource& driver, bool running) const {
+  if (!row.rootTraining) return;
+  const bool busy = row.rootContractOffer->GetObject().IsActive() || row.rootFireMode->GetObject().IsActive();
+  row.rootTraining->Show(running && !busy);
+  row.rootSkills->Show(!running && !busy);
+  if (!running) return;
+  const auto* skill = dynamic_cast<PerformanceResource*>(AbstractResource::FindResource(driver.currentTrainingID));
+  if (row.txtTrainingSkill) row.txtTrainingSkill->SetText(skill ? skill->GetLabel() : "");
 }
 
 void UIDriversManager::SwapOpen(UIDriverRow& row) {

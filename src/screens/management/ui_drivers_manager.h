@@ -50,7 +50,7 @@ class UIDriversManager : public Component {
   void OnEnable() override;
   void Update() override;
 
-  Routine PopulateScoutedList();
+  void ShowCandidate(UIDriverRow& row, int i) const;
   void ShowSkills(UIDriverRow& row, const std::string& prefix) const;
   void ShowPortrait(UIDriverRow& row, const DriverResource& driver) const;
   void CloseOffer(UIDriverRow& row) const;
@@ -58,6 +58,7 @@ class UIDriversManager : public Component {
   void ClearUIRowsForSwap(bool on);
   void UpdateTrainingUI();
   void UpdateTrainingRowUI(UIDriverRow& row, DriverResource& driver);
+  void ShowTraining(UIDriverRow& row, const DriverResource& driver, bool running) const;
 
   bool _inScoutMode = false;
   std::string _scoutingForID;

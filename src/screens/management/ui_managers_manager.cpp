@@ -112,36 +112,34 @@ void UIManagersManager::PopulateList() {
 void UIManagersManager::ScoutManager(UIManagerRow& row) {
   _inScoutMode = true;
   _scoutingForID = row.resourceID;
-  if (const ManagerResource* post = FindManager(row.resourceID))
-    StartRoutine(PopulateScoutedList(post->managementType));
+  const ManagerResource* post = FindManager(row.resourceID);
+  if (!post) return;
+  const std::span<ManagerResource* const> candidates = ManagementData::Managers().ScoutManagers(post->managementType);
+  const std::vector<ManagerResource*> list(candidates.begin(), candidates.end());
+  StartRoutine(FillRowsStepwise(
+      &row0->GetObject(), static_cast<int>(list.size()), [](int) { return true; },
+      Bind([this, list](Object& shown, int i) { ShowCandidate(*shown.Get<UIManagerRow>(), *list[i]); }),
+      kScoutStepSeconds));
 }
 
-Routine UIManagersManager::PopulateScoutedList(ManagerType type) {
-  co_await EndOfFrame();
-  ClearList();
-  const std::span<ManagerResource* const> candidates = ManagementData::Managers().ScoutManagers(type);
-  const std::int64_t turn = ManagementData::Season().GetCurrentTurn();
-  for (int i = 0; i < std::ssize(candidates); ++i) {
-    const ManagerResource& candidate = *candidates[i];
-    UIManagerRow& row = *TemplateRow(row0->GetObject(), i).Get<UIManagerRow>();
-    row.resourceID = candidate.GetResourceID();
-    row.rootManagerInfo->Show(true);
-    row.rootVacancy->Show(false);
-    row.rootFireMode->Show(false);
-    row.rootContractOffer->Show(false);
-    row.rootManagerButtons->Show(true);
-    row.txtRole->SetText(GetRoleLabel(candidate.managementType));
-    row.txtAge->SetText(std::to_string(candidate.age));
-    row.txtContract->SetText("-");
-    row.txtName->SetText(candidate.name);
-    row.txtSalary->SetText(FormatCash(candidate.GetExpenses()));
-    row.rootSkills->Show(true);
-    row.buttonFire->Show(false);
-    ShowPortrait(row, candidate);
-    ShowHireButton(*row.buttonRenew, *row.txtRenew, turn >= candidate.offerBlockedUntil, true);
-    ShowSkills(row, candidate);
-    co_await Seconds(kScoutStepSeconds);
-  }
+void UIManagersManager::ShowCandidate(UIManagerRow& row, const ManagerResource& candidate) const {
+  row.resourceID = candidate.GetResourceID();
+  row.rootManagerInfo->Show(true);
+  row.rootVacancy->Show(false);
+  row.rootFireMode->Show(false);
+  row.rootContractOffer->Show(false);
+  row.rootManagerButtons->Show(true);
+  row.txtRole->SetText(GetRoleLabel(candidate.managementType));
+  row.txtAge->SetText(std::to_string(candidate.age));
+  row.txtContract->SetText("-");
+  row.txtName->SetText(candidate.name);
+  row.txtSalary->SetText(FormatCash(candidate.GetExpenses()));
+  row.rootSkills->Show(true);
+  row.buttonFire->Show(false);
+  ShowPortrait(row, candidate);
+  const bool listens = ManagementData::Season().GetCurrentTurn() >= candidate.offerBlockedUntil;
+  ShowHireButton(*row.buttonRenew, *row.txtRenew, listens, true);
+  ShowSkills(row, candidate);
 }
 
 void UIManagersManager::HireOpen(UIManagerRow& row) {
@@ -216,8 +214,7 @@ void UIManagersManager::FireCancel(UIManagerRow& row) {
 void UIManagersManager::FireConfirm(UIManagerRow& row) {
   ManagerResource* manager = FindManager(row.resourceID);
   if (!manager) return;
-  const int penalty = static_cast<int>(manager->GetEarlyReleasePenalty());
-  ManagementData::Currencies().SoftCurrency.IncreaseUnitAmount(static_cast<float>(-penalty));
+  const int penalty = PayReleasePenalty(*manager);
   manager->vacancy = true;
   FireCancel(row);
   MarkForCache();

@@ -36,7 +36,7 @@ class UIManagersManager : public Component {
  private:
   void OnEnable() override;
 
-  Routine PopulateScoutedList(ManagerType type);
+  void ShowCandidate(UIManagerRow& row, const ManagerResource& candidate) const;
   void ShowSkills(UIManagerRow& row, const ManagerResource& manager) const;
   void ShowPortrait(UIManagerRow& row, const ManagerResource& manager) const;
   void CloseOffer(UIManagerRow& row) const;

@@ -82,37 +82,36 @@ void UISponsorsManager::ScoutSponsors(UISponsorRow& row) {
   _scoutingForID = row.resourceID;
   if (!FindSponsor(row.resourceID)) return;
   _scoutingMain = row.isMain;
-  StartRoutine(PopulateOffers(row.isMain));
+  const std::span<SponsorResource* const> offers = ManagementData::Sponsors().InterestedSponsors(_scoutingMain);
+  const std::vector<SponsorResource*> list(offers.begin(), offers.end());
+  // Without any offer, the first row says so.
+  StartRoutine(FillRowsStepwise(
+      &row0->GetObject(), static_cast<int>(list.size()), [list](int i) { return i == 0 || list[i]->includeOffer; },
+      Bind([this, list, isMain = _scoutingMain](Object& shown, int i) {
+        ShowOffer(*shown.Get<UISponsorRow>(), *list[i], isMain);
+      }),
+      0));
 }
 
-Routine UISponsorsManager::PopulateOffers(bool isMain) {
-  co_await EndOfFrame();
-  ClearList();
-  const std::span<SponsorResource* const> offers = ManagementData::Sponsors().InterestedSponsors(isMain);
-  int shown = 0;
-  for (int i = 0; i < std::ssize(offers); ++i) {
-    const SponsorResource& offer = *offers[i];
-    if (!offer.includeOffer && i > 0) continue;
-    UISponsorRow& row = *TemplateRow(row0->GetObject(), shown++).Get<UISponsorRow>();
-    row.resourceID = offer.GetResourceID();
-    row.isMain = isMain;
-    if (!offer.includeOffer) {
-      row.txtSponsorType->SetText(Translate("No Offers Available"));
-      row.rootInfo->Show(false);
-      row.rootAvailable->Show(false);
-      row.rootButtons->Show(false);
-      row.txtName->SetText("");
-      row.txtPeriod->SetText("");
-      row.txtIncome->SetText("");
-      row.rootGoals->Show(false);
-      continue;
-    }
-    row.txtSponsorType->SetText(GetTypeLabel(isMain ? 0 : 1));
-    row.rootInfo->Show(true);
-    row.rootButtons->Show(true);
+void UISponsorsManager::ShowOffer(UISponsorRow& row, const SponsorResource& offer, bool isMain) const {
+  row.resourceID = offer.GetResourceID();
+  row.isMain = isMain;
+  if (!offer.includeOffer) {
+    row.txtSponsorType->SetText(Translate("No Offers Available"));
+    row.rootInfo->Show(false);
     row.rootAvailable->Show(false);
-    ShowSponsor(row, offer, isMain);
+    row.rootButtons->Show(false);
+    row.txtName->SetText("");
+    row.txtPeriod->SetText("");
+    row.txtIncome->SetText("");
+    row.rootGoals->Show(false);
+    return;
   }
+  row.txtSponsorType->SetText(GetTypeLabel(isMain ? 0 : 1));
+  row.rootInfo->Show(true);
+  row.rootButtons->Show(true);
+  row.rootAvailable->Show(false);
+  ShowSponsor(row, offer, isMain);
 }
 
 void UISponsorsManager::SignSponsor(UISponsorRow& row) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "engine/scene/routine.h"
 #include "screens/management/ui_sponsor_row.h"
 
 namespace pitwall {
@@ -33,7 +32,7 @@ class UISponsorsManager : public Component {
  private:
   void OnEnable() override;
 
-  Routine PopulateOffers(bool isMain);
+  void ShowOffer(UISponsorRow& row, const SponsorResource& offer, bool isMain) const;
   static void ShowSponsor(UISponsorRow& row, const SponsorResource& sponsor, bool isMain);
 
   bool _inScoutMode = false;

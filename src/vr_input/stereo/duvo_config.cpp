@@ -1,5 +1,6 @@
 #include "vr_input/stereo/duvo_config.h"
 
+#include "engine/core/math.h"
 #include "vr_input/stereo/duvo_controller.h"
 
 namespace pitwall::Zephron {
@@ -21,20 +22,19 @@ DUVOConfig::DUVOConfig(Device _DeviceName, bool _EnableBarrelDistortion, bool _E
       height(std::max(0, _Height)) {}
 
 int DUVOConfig::Width() const {
-  return fixedSize ? width : static_cast<int>(static_cast<float>(DUVOController::screenWidthPix) / DPI * INCH_TO_MM);
+  return fixedSize ? width : Saturate(static_cast<float>(DUVOController::screenWidthPix) / Dpi() * INCH_TO_MM);
 }
 
 int DUVOConfig::Height() const {
-  return fixedSize ? height : static_cast<int>(static_cast<float>(DUVOController::screenHeightPix) / DPI * INCH_TO_MM);
+  return fixedSize ? height : Saturate(static_cast<float>(DUVOController::screenHeightPix) / Dpi() * INCH_TO_MM);
 }
 
 int DUVOConfig::WidthPix() const {
-  return fixedSize ? static_cast<int>(static_cast<float>(Width()) * DPI / INCH_TO_MM) : DUVOController::screenWidthPix;
+  return fixedSize ? Saturate(static_cast<float>(Width()) * Dpi() / INCH_TO_MM) : DUVOController::screenWidthPix;
 }
 
 int DUVOConfig::HeightPix() const {
-  return fixedSize ? static_cast<int>(static_cast<float>(Height()) * DPI / INCH_TO_MM)
-                   : DUVOController::screenHeightPix;
+  return fixedSize ? Saturate(static_cast<float>(Height()) * Dpi() / INCH_TO_MM) : DUVOController::screenHeightPix;
 }
 
 DUVOConfig DUVODevice::GetConfig(int _device) {

@@ -47,7 +47,9 @@ struct DUVOConfig {
   int WidthPix() const;
   int HeightPix() const;
   ScreenOption GetScreenOption() const { return fixedSize ? ScreenOption::FixedSize : ScreenOption::FullScreen; }
-  int GetIPDPixels() const { return static_cast<int>(IPD * DPI / INCH_TO_MM); }
+  int GetIPDPixels() const { return static_cast<int>(IPD * Dpi() / INCH_TO_MM); }
+  /// `DPI`, or the default one until the renderer has set it.
+  float Dpi() const { return DPI > 0 ? DPI : DEFAULT_DPI; }
 };
 
 struct DUVODevice {

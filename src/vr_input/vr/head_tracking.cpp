@@ -1,12 +1,15 @@
 #include "vr_input/vr/head_tracking.h"
 
+#include "engine/core/log.h"
 #include "engine/core/slots.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/device/sensors.h"
 #include "engine/input/named_input.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text.h"
 #include "framework/boot/zp_api.h"
 #include "framework/settings/settings.h"
 #include "vr_input/vr/universal_vr_viewer.h"
@@ -99,6 +102,13 @@ float NoGyroHeadTracking::PitchOf(Vec3 a, bool lockUpsideDown) {
 float NoGyroHeadTracking::YawOf(Vec3 a) { return glm::degrees(std::atan2(a.x, std::sqrt(a.y * a.y + a.z * a.z))); }
 
 void NoGyroHeadTracking::Start() {
+  if (HasBuildFlag(debugFlag)) {
+    if (Result<Object*> readout = Instantiate("vr/tracking-readout")) {
+      _readout = *readout;
+    } else {
+      LogError("The tracking readout cannot be made: {}", readout.error().message);
+    }
+  }
   if (HasBuildFlag(noCompassTestFlag)) return;
   Sensors& sensors = Slot<Sensors>();
   sensors.compassEnabled = true;
@@ -117,7 +127,36 @@ Routine NoGyroHeadTracking::Calibrate() {
   compassFinishedCalibrating = true;
 }
 
+void NoGyroHeadTracking::ShowReadout() {
+  if (!_readout) return;
+  constexpr float kDegrees = 57.295776f;
+  const Vec3 raw = Slot<Sensors>().acceleration;
+  const Vec3 a = accelerator;
+  const float rc = std::atan2(a.z, a.y);
+  const float myz = std::sqrt(a.y * a.y + a.z * a.z);
+  const float rz = std::atan2(a.x, myz);
+  const float az = rz * -kDegrees;
+  const auto rounded = [](float value) { return std::round(value * 100) / 100; };
+  const std::pair<const char*, float> lines[] = {{"AX", rounded(raw.x)},
+                                                 {"AY", rounded(raw.y)},
+                                                 {"AZ", rounded(raw.z)},
+                                                 {"RC", rc},
+                                                 {"MYZ", myz},
+                                                 {"RZ", rz},
+                                                 {"AX", rc * kDegrees + 180},
+                                                 {"AZ", az},
+                                                 {"H", heading},
+                                                 {"H-AZ", heading - az}};
+  for (int i = 0; i < 10; ++i) {
+    const Object* row = _readout->FindChild(fmt::format("r{}", i));
+    if (Text* text = row ? row->Get<Text>() : nullptr) {
+      text->SetText(fmt::format("{}:{:.3f}", lines[i].first, lines[i].second));
+    }
+  }
+}
+
 void NoGyroHeadTracking::Update() {
+  ShowReadout();
   if (enableOnlyInVR && !IsVROn()) return;
   const Sensors& sensors = Slot<Sensors>();
   const float t = Time::RealDelta() * rotationSpeed;

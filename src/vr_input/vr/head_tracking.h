@@ -73,7 +73,10 @@ class NoGyroHeadTracking : public Component {
   void Update() override;
   Routine Calibrate();
   void Tilt(bool compassOn);
+  /// For builds with the debug flag: what the sensors read and what was made of it.
+  void ShowReadout();
 
+  Ref<Object> _readout;
   Ref<Object> _cameraParent;
   bool _compassOn = false;
 };

@@ -1,6 +1,6 @@
 #include "vr_input/vr/universal_vr_viewer.h"
 
-#include "engine/core/log.h"
+#include "engine/device/sensors.h"
 #include "engine/render/camera.h"
 #include "engine/render/xr.h"
 #include "engine/scene/describe.h"
@@ -36,14 +36,21 @@ void UniversalVRViewer::OnDestroy() {
 }
 
 Vec2 UniversalVRViewer::InterfaceShift() const {
-  // The interface hangs where the head looked when tracking began: ahead of the tracked camera's parent.
+  // The interface hangs where the head looked when tracking began. Only the head counts: whatever else turns the
+  // camera, such as a scene's own camera work, carries the interface along.
   const auto* gyro = GetObject().Get<GyroCamera>();
   const auto* tracking = GetObject().Get<NoGyroHeadTracking>();
   const Camera* camera = GetObject().Get<Camera>();
-  const Object* parent = GetObject().Parent();
-  if (!camera || !((gyro && gyro->IsLive()) || (tracking && tracking->IsLive()))) return Vec2(0);
-  const Quat reference = parent ? parent->Rotation() : kNoRotation;
-  const Vec3 turned = ToEuler(glm::inverse(reference) * GetObject().Rotation());
+  Quat head;
+  if (gyro && gyro->IsLive()) {
+    head = AngleAxis(-gyro->calibrationYAngle, kUp) * GyroCamera::ViewOf(Slot<Sensors>().attitude);
+  } else if (tracking && tracking->IsLive()) {
+    head = GetObject().LocalRotation();
+  } else {
+    return Vec2(0);
+  }
+  if (!camera) return Vec2(0);
+  const Vec3 turned = ToEuler(head);
   const float pitch = DeltaAngle(0, turned.x);
   const float yaw = DeltaAngle(0, turned.y);
   constexpr float kFarthest = 75;

@@ -213,7 +213,10 @@ void VRSystemEngineSplitEnhanced::EnableVR(bool turnOn, VRSucceeded succeeded, V
 void VRSystemEngineSplitEnhanced::OnSceneChange(Camera* camera) { OnVREnhance(camera); }
 
 void VRSystemEngineSplitEnhanced::OnVREnhance(Camera* camera) {
-  if (!camera) return;
+  if (!camera) {
+    if (Slot<XR>().IsEnabled()) LogError("{}", kNoCamera);
+    return;
+  }
   if (!Slot<XR>().IsEnabled()) {
     if (auto* gyro = camera->GetObject().Get<GyroCamera>(); gyro && _profile->useEnableHeadtracking) {
       gyro->SetEnabled(false);
@@ -291,6 +294,12 @@ void VRSystem::SystemInit(Ref<Object> settingsObject) {
 
   // A stereo build on a machine without a gyroscope turns an emulated one by dragging.
   if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope) Slot<Sensors>().EmulateGyroscope();
+}
+
+void VRSystem::UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings) {
+  _vrRuntime = std::move(runtime);
+  _vrRuntime->Init(*this, settings);
+  _startCalled = false;
 }
 
 void VRSystem::Start() {

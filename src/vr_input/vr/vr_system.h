@@ -138,6 +138,8 @@ class VRSystem : public Component, public VRService {
   bool DidStartInVR() const;
 
   VRSystemRuntimeBase& Runtime() { return *_vrRuntime; }
+  /// In place of the one chosen at start: for a platform that brings its own.
+  void UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings);
 
  private:
   void Start() override;
