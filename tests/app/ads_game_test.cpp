@@ -135,11 +135,11 @@ TEST_F(AdsGameTest, OnAPhoneARewardedVideoPaysOnlyWhenWatchedAndAPurchaseEndsThe
   EXPECT_FALSE(game->CanClick("Claim"));
   EXPECT_EQ(ManagementData::Player().completedAdRewards, 1);
 
-  // Closed early, with Back: nothing, and Back does not reach the shop.
+  // Closed early, with the controller's Back: nothing, and Back does not reach the shop.
   cash = Cash();
   Do({"click Free cash", "wait 2"});
   ASSERT_TRUE(AdCardShown());
-  Do({"key Escape", "wait 3"});
+  Do({"pad B", "wait 3"});
   EXPECT_FALSE(AdCardShown());
   EXPECT_TRUE(FindObject("Shop"));
   EXPECT_FALSE(FindObject("VideoClaim"));
