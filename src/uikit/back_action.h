@@ -2,7 +2,8 @@
 
 namespace pitwall {
 
-/// Whether the action "Back" was pressed in this frame, as the input service reads it.
+/// Whether the action "Back" was pressed in this frame for the screen, as the input service reads it. An ad on screen
+/// takes it.
 bool WasBackPressed();
 
 }  // namespace pitwall

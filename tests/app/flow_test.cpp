@@ -9,7 +9,6 @@
 #include "framework/bundles/zp_asset_bundles.h"
 #include "framework/identity/user_identity.h"
 #include "game_test.h"
-#include "race/sim/race_manager.h"
 #include "services/backend/backend_connection.h"
 
 namespace pitwall {
@@ -53,13 +52,10 @@ class GameFlow : public GameTest {
 
   /// From the hub through a race, with `beforeLeaving` called at the flag, to the podium's first frame.
   void RaceToPodium(const std::function<void()>& beforeLeaving = [] {}) {
-    Do("play grid");
-    auto& weekend = *Find<RaceManager>();
-    weekend.StartRace();
-    weekend.SelectGameSpeed(3);
-    ASSERT_TRUE(game->WaitUntil([&] { return weekend.IsRaceFinished(); }, "the flag"));
+    Do({"play grid", "click #startRace", "click #speed3"});
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#endRace"); }, "the flag"));
     beforeLeaving();
-    weekend.CompleteRaceBackToManager();
+    Do("click #endRace");
     ASSERT_TRUE(game->WaitUntil([] { return Scene() == "race-completed"; }, "the podium"));
   }
 
@@ -178,6 +174,8 @@ TEST_F(GameFlow, BackLeadsSomewhereSensible) {
   RaceToPodium();
   Do({"wait 0.5", "key Escape", "wait scene sync", "wait scene main-management"});
   EXPECT_EQ(Turn(), 1);
+  // The race's reward is offered once the hub is idle.
+  Do({"wait 1", "wait text RACE REWARD"});
 }
 
 TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {

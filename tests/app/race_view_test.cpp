@@ -259,5 +259,17 @@ TEST_F(RaceViewTest, TheObjectiveLineSitsBelowItsPlace) {
   }
 }
 
+TEST_F(RaceViewTest, PlayingOnClicksTheViewAndNamesAButtonThatItLacks) {
+  Do("play grid");
+  EXPECT_TRUE(Manager().InRaceMode());
+  for (RacingAI* car : Team().cars) EXPECT_GT(car->GetFastestLapTime(), 0) << "every car went out";
+
+  FindObject("startRace")->name = "renamed";
+  const Result<Json> played = RunCommand(*game, "play races 1 idle");
+  ASSERT_FALSE(played);
+  EXPECT_THAT(played.error().message, testing::HasSubstr("offers no #startRace"));
+  EXPECT_FALSE(Manager().started);
+}
+
 }  // namespace
 }  // namespace pitwall

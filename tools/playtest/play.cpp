@@ -6,7 +6,9 @@
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
+#include "race/sim/car/racing_ai.h"
 #include "race/sim/race_manager.h"
+#include "race/sim/racing_team.h"
 #include "screens/hub/ui_career_menu_manager.h"
 
 namespace pitwall {
@@ -59,6 +61,8 @@ Result<> StepTowardsHub(Playtest& game) {
   if (scene == "sync") return WaitAndClick(game, {"#retry"}, scene);
   if (scene == "new-season") return WaitAndClick(game, {"#begin", "#row0/start"}, scene);
   if (scene == "race-completed") return WaitAndClick(game, {"#continue"}, scene);
+  // A scene ad: the player closes the card, and the scene after it comes.
+  if (scene == "experience-ad") return WaitAndClick(game, {"#house-ad/close"}, scene);
   if (scene == "race") return WaitAndClick(game, {"#retry"}, scene);
   if (scene == "main-management") {
     // A popup or view that opened by itself is closed: the idle player has no use for it.
@@ -75,37 +79,52 @@ Result<> StepTowardsHub(Playtest& game) {
                         kScreenPatience);
 }
 
-// The race weekend. Its view offers no controls of its own yet, so the weekend's manager is told directly what its
-// start and finish buttons would say.
+// The race weekend, through the buttons of its view.
+
+/// How long the race view may take to show a button once its moment has come.
+constexpr float kViewPatience = 2;
 
 Result<> AtTheTrack(Playtest& game) {
   return game.WaitUntil([] { return Weekend() && !Slot<Scenes>().IsLoading(); }, "the track", kScreenPatience);
 }
 
-Result<> PressForManager(Playtest& game, bool (RaceManager::*can)() const, void (RaceManager::*press)(),
-                         std::string_view what) {
-  PITWALL_TRY(game.WaitUntil([&] { return Weekend() && (Weekend()->*can)(); }, what, kScreenPatience));
-  (Weekend()->*press)();
-  game.Step();
+/// Waits until `due` says that the moment for the race view's `target` has come, and clicks it. A view that does not
+/// offer the button then is an error that names it.
+Result<> ClickWhenDue(Playtest& game, std::string_view target, bool (RaceManager::*due)() const, std::string_view what,
+                      float patience) {
+  PITWALL_TRY(game.WaitUntil([&] { return Weekend() && (Weekend()->*due)(); }, what, patience));
+  if (!game.WaitUntil([&] { return game.CanClick(target); }, target, kViewPatience)) {
+    const Result<Control*> control = FindControl(target);
+    return Fail("{} has come, but the race view offers no {} to click: {}", what, target,
+                control ? "the game quit" : control.error().message);
+  }
+  return game.Click(target);
+}
+
+/// As a player would: the selected car goes out on its set-up, then the other one.
+Result<> SendTheCarsOut(Playtest& game) {
+  for (std::size_t car = 0; car < Weekend()->playerTeam->cars.size(); ++car) {
+    if (car > 0) PITWALL_TRY(game.Click("#swap"));
+    if (Weekend()->playerTeam->GetSelectedCar()->doQuali) continue;
+    PITWALL_TRY(game.Click("#setup"));
+    PITWALL_TRY(game.Click("#setupPanel/confirm"));
+  }
   return {};
 }
 
 Result<> RunQualifying(Playtest& game) {
-  PITWALL_TRY(PressForManager(game, &RaceManager::CanStartQuali, &RaceManager::StartQuali, "the start of qualifying"));
-  Weekend()->SelectGameSpeed(3);
   PITWALL_TRY(
-      game.WaitUntil([] { return Weekend() && Weekend()->IsQualiDone(); }, "the end of qualifying", kSessionPatience));
-  Weekend()->LoadRace();
-  PITWALL_TRY(game.WaitUntil([] { return Weekend() && Weekend()->InRaceMode(); }, "the race", kScreenPatience));
-  return {};
+      ClickWhenDue(game, "#startQuali", &RaceManager::CanStartQuali, "the start of qualifying", kScreenPatience));
+  PITWALL_TRY(SendTheCarsOut(game));
+  PITWALL_TRY(game.Click("#speed3"));
+  PITWALL_TRY(ClickWhenDue(game, "#endQuali", &RaceManager::IsQualiDone, "the end of qualifying", kSessionPatience));
+  return game.WaitUntil([] { return Weekend() && Weekend()->InRaceMode(); }, "the race", kScreenPatience);
 }
 
 Result<> RunRace(Playtest& game) {
-  PITWALL_TRY(PressForManager(game, &RaceManager::CanStartRace, &RaceManager::StartRace, "the start of the race"));
-  Weekend()->SelectGameSpeed(3);
-  PITWALL_TRY(
-      game.WaitUntil([] { return Weekend() && Weekend()->IsRaceFinished(); }, "the chequered flag", kSessionPatience));
-  Weekend()->CompleteRaceBackToManager();
+  PITWALL_TRY(ClickWhenDue(game, "#startRace", &RaceManager::CanStartRace, "the start of the race", kScreenPatience));
+  PITWALL_TRY(game.Click("#speed3"));
+  PITWALL_TRY(ClickWhenDue(game, "#endRace", &RaceManager::IsRaceFinished, "the chequered flag", kSessionPatience));
   return game.WaitForScene("race-completed", kScreenPatience);
 }
 

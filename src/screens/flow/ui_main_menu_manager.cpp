@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/zp_ads.h"
 #include "career/cloud/cloud_data_helper.h"
 #include "career/management_data.h"
 #include "engine/core/strings.h"
@@ -46,6 +47,9 @@ void UIMainMenuManager::Describe(TypeInfo& type) {
 
 void UIMainMenuManager::OnCreate() {
   EventTracking::NotifyMainMenu();
+  if (!zpSettings::HasBuildFlag("noInterstitialAds")) {
+    ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
+  }
   OfferManager::OnMainStart();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/flow/ui_race_completed_manager.h"
 
+#include "ads/zp_ads.h"
 #include "career/career.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
@@ -29,7 +30,13 @@ void UIRaceCompletedManager::Describe(TypeInfo& type) {
 
 void UIRaceCompletedManager::OnCreate() {
   // Without a career there is no race to count, and a blank one must not be cached over the player's.
-  if (!ManagementData::IsDataLoaded()) return ClickContinue();
+  if (!ManagementData::IsDataLoaded()) {
+    Slot<Scenes>().Load("sync");
+    return;
+  }
+  if (ManagementData::Player().AreAdsEnabled()) {
+    ZP::Ads::API::zpAds::PreloadSceneAd(ZP::Ads::API::AdDisplayMode::Current);
+  }
   ProcessRaceResult();
   OfferManager::OnRaceComplete();
 }
@@ -88,6 +95,7 @@ void UIRaceCompletedManager::Update() {
 }
 
 void UIRaceCompletedManager::ClickContinue() {
+  // The hub offers the race reward's card pick once it is idle.
   UIDailyReward::State().issueRaceReward = true;
   Slot<Scenes>().Load("sync");
 }

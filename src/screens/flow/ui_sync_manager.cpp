@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "ads/zp_ads.h"
 #include "career/cloud/cloud_data_helper.h"
+#include "career/groups/player_data.h"
 #include "career/management_data.h"
 #include "engine/assets/localisation.h"
 #include "engine/scene/describe.h"
@@ -11,6 +13,7 @@
 #include "framework/analytics/event_tracking.h"
 #include "framework/boot/zp_api.h"
 #include "framework/identity/user_identity.h"
+#include "framework/settings/zp_settings.h"
 #include "uikit/back_action.h"
 #include "uikit/layout/ui_standard_background.h"
 
@@ -36,6 +39,10 @@ void UISyncManager::Describe(TypeInfo& type) {
 
 void UISyncManager::Start() {
   _standardBg = Find<UIStandardBackground>();
+  // A new player comes into the hub twice before the first ad.
+  if (int& skipAds = Slot<AdSkips>().skipAds; skipAds == -1) {
+    skipAds = Zephron::ZpApi::IsFirstSession() ? 2 : ZP::Settings::API::zpSettings::HasBuildFlag("skipFirstAd") ? 1 : 0;
+  }
   Sync();
 }
 
@@ -73,7 +80,14 @@ void UISyncManager::OnSyncFailed(const DataError& error) {
   ContinueToManagement();
 }
 
-void UISyncManager::ContinueToManagement() { Slot<Scenes>().Load("main-management"); }
+void UISyncManager::ContinueToManagement() {
+  int& skipAds = Slot<AdSkips>().skipAds;
+  if (skipAds <= 0 && ManagementData::Player().AreAdsEnabled()) {
+    return ZP::Ads::API::zpAds::ShowSceneAd("main-management", true);
+  }
+  if (skipAds > 0) --skipAds;
+  Slot<Scenes>().Load("main-management");
+}
 
 void UISyncManager::ShowError(const std::string& msg) {
   if (_standardBg) _standardBg->HideLoadingUI();

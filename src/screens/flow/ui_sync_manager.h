@@ -16,6 +16,12 @@ class UISyncManager : public Component {
  public:
   static void Describe(TypeInfo& type);
 
+  /// Lives for the run of the app.
+  struct AdSkips {
+    /// The hub entries still to be made without a scene ad; -1 until the first sync scene decides.
+    int skipAds = -1;
+  };
+
   Ref<Text> txtError;
   /// The error text and the retry button.
   Ref<Object> rootError;

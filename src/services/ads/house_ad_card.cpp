@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "services/ads/house_ad_network.h"
 
@@ -42,6 +43,9 @@ void HouseAdCard::Show(std::string_view product, bool rewarded) {
 }
 
 void HouseAdCard::Update() {
+  // Back closes the card as its button does. The framework's input service lies above this floor, so the keys that
+  // always mean Back are read here.
+  if (const Input& input = Slot<Input>(); (input[Key::Escape] | input[PadButton::B]).pressed) return Close();
   if (!_rewarded || _earned || _closed) return;
   _watched += Time::RealDelta();
   if (_watched >= HouseAdNetwork::kRewardedSeconds) {
