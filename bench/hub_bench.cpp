@@ -1,10 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include <ctime>
 
 #include "career/career.h"
 #include "engine/core/temp_folder.h"
 #include "engine/scene/world.h"
+#include "game_bench.h"
 #include "playtest/commands.h"
 #include "playtest/playtest.h"
 #include "screens/hub/ui_career_menu_manager.h"
@@ -22,11 +21,9 @@ double ThreadCpuMilliseconds() {
 /// one change, from the mark until the sync is done. Budget: no frame above 16 ms of CPU.
 void HubFramesDuringCacheAndSync(benchmark::State& state) {
   const TempFolder folder;
-  PlaytestOptions options;
-  options.app.dataFolder = folder.Path();
-  auto game = Playtest::Start(options);
-  if (!game) return state.SkipWithError(game.error().message.c_str());
-  if (const Result<Json> hub = RunCommand(**game, "play hub"); !hub)
+  const std::unique_ptr<Playtest> game = StartGameAt(state, folder, "main_menu");
+  if (!game) return;
+  if (const Result<Json> hub = RunCommand(*game, "play hub"); !hub)
     return state.SkipWithError(hub.error().message.c_str());
 
   double worst = 0;
@@ -37,7 +34,7 @@ void HubFramesDuringCacheAndSync(benchmark::State& state) {
     bool syncing = false, synced = false;
     for (int frame = 0; frame < 600 && !synced; ++frame, ++frames) {
       const double start = ThreadCpuMilliseconds();
-      (*game)->Step();
+      game->Step();
       worst = std::max(worst, ThreadCpuMilliseconds() - start);
       const bool idle = ManagementData::GetDataState() == ManagementData::DataProcessingState::IDLE;
       synced = syncing && idle;

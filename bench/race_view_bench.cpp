@@ -1,5 +1,3 @@
-#include <benchmark/benchmark.h>
-
 #include <array>
 #include <fstream>
 #include <string>
@@ -11,6 +9,7 @@
 #include "engine/render/gpu/target.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "game_bench.h"
 #include "playtest/playtest.h"
 #include "race/bridge/packaged_track.h"
 #include "race/sim/race_manager.h"
@@ -31,25 +30,16 @@ double PeakMiB() {
 /// whatever the machine renders with.
 void RaceViewFrame(benchmark::State& state) {
   const TempFolder folder;
-  PlaytestOptions options;
-  options.app.dataFolder = folder.Path();
-  options.app.size = {1280, 720};
-  options.app.launch.startScene = "selvane";
-  const auto game = Playtest::Start(options);
-  if (!game) return state.SkipWithError(game.error().message.c_str());
-  if (const Result<> loaded = (*game)->WaitForScene("selvane"); !loaded)
-    return state.SkipWithError(loaded.error().message.c_str());
-  (*game)->Wait(0.1f);
-  Find<RaceManager>()->LoadRace();
-  (*game)->Wait(0.1f);
-  Find<RaceManager>()->StartRace();
-  (*game)->Wait(5);
+  const std::unique_ptr<Playtest> game = StartGameAt(state, folder, "selvane");
+  if (!game) return;
+  StartTestRace(*game);
+  game->Wait(5);
   // Opens the headless window that drawing needs.
-  if (const auto picture = (*game)->Screenshot(); !picture) return state.SkipWithError(picture.error().message.c_str());
+  if (const auto picture = game->Screenshot(); !picture) return state.SkipWithError(picture.error().message.c_str());
 
   const IVec2 size = Slot<Device>().screenSize;
   for (auto _ : state) {
-    (*game)->GetEngine().Frame(1.0f / 60, [&] {
+    game->GetEngine().Frame(1.0f / 60, [&] {
       Engine::Draw(gpu::Target::Screen(size));
       gpu::Finish();
     });
@@ -66,24 +56,19 @@ void TrackLoad(benchmark::State& state) {
   static constexpr std::array kTracks = {"akimori",  "harnwald", "kirevik", "monteluce",
                                          "novaport", "ombara",   "selvane", "zahrat"};
   const TempFolder folder;
-  PlaytestOptions options;
-  options.app.dataFolder = folder.Path();
-  options.app.launch.startScene = "showcase";
-  const auto game = Playtest::Start(options);
-  if (!game) return state.SkipWithError(game.error().message.c_str());
-  if (const Result<> loaded = (*game)->WaitForScene("showcase"); !loaded)
-    return state.SkipWithError(loaded.error().message.c_str());
+  const std::unique_ptr<Playtest> game = StartGameAt(state, folder, "showcase");
+  if (!game) return;
   const std::string track = kTracks[static_cast<std::size_t>(state.range(0))];
   state.SetLabel(track);
   if (const Result<> mounted = MountPackagedTrack(track); !mounted)
     return state.SkipWithError(mounted.error().message.c_str());
   for (auto _ : state) {
     Slot<Scenes>().Load(track);
-    if (const Result<> loaded = (*game)->WaitForScene(track); !loaded)
+    if (const Result<> loaded = game->WaitForScene(track); !loaded)
       return state.SkipWithError(loaded.error().message.c_str());
     state.PauseTiming();
     Slot<Scenes>().Load("showcase");
-    (void)(*game)->WaitForScene("showcase");
+    (void)game->WaitForScene("showcase");
     state.ResumeTiming();
   }
 }
