@@ -162,7 +162,8 @@ TEST_F(AdsGameTest, OnADesktopNoAdEverInterrupts) {
   EXPECT_FALSE(ClickRace());
   Do("play races 1 idle");
   EXPECT_TRUE(AdTimes().empty());
-  for (const Json& event : Do("events")["events"]) EXPECT_NE(event["name"], "zp.show-ad");
+  const Json events = Do("events")["events"];
+  for (const Json& event : events) EXPECT_NE(event["name"], "zp.show-ad");
 }
 
 TEST_F(AdsGameTest, TheMainMenuShowsAPromotionWhereTheProfileHasAFeed) {
