@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "backend/protocol.h"
@@ -31,9 +32,9 @@ class FuzzedBackend {
 
   /// Again after the player may have been deleted.
   void LogIn() {
-    const Response login = service->Handle(
-        {true, "/api/login", "",
-         R"({"type": "anonymous", "id": "fuzzed-player-0123456789abcdef0123", "secret": "fuzzed-secret", "forceCreate": true})"});
+    constexpr std::string_view kPlayer =
+        R"({"type": "anonymous", "id": "fuzzed-player-0123456789abcdef0123", "secret": "s", "forceCreate": true})";
+    const Response login = service->Handle({true, "/api/login", "", kPlayer});
     if (login.status != 200) std::abort();
     authorization = "Bearer " + nlohmann::json::parse(login.body)["data"]["token"].get<std::string>();
   }
