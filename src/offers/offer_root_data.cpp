@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
 #include "engine/core/json.h"
 #include "engine/core/random.h"
 
@@ -14,9 +18,26 @@ using OfferContentSkill = OfferRootData::OfferContentSkill;
 
 // Reading: a member that is missing keeps its default; one of the wrong kind, or out of range, refuses the text.
 
+/// The JSON library's own conversion wraps an integer that is too large, and is undefined for a real number.
+template <class Number>
+Number InRange(const Json& json, const char* name) {
+  if (!json.is_number()) return json.get<Number>();
+  const double value = json.get<double>();
+  if (!(value >= std::numeric_limits<Number>::lowest() && value <= std::numeric_limits<Number>::max())) {
+    throw std::out_of_range(fmt::format("\"{}\" is out of range", name));
+  }
+  return json.is_number_float() ? static_cast<Number>(value) : json.get<Number>();
+}
+
 template <class T>
 void Read(const Json& object, const char* name, T& field) {
-  if (const auto found = object.find(name); found != object.end()) field = found->template get<T>();
+  const auto found = object.find(name);
+  if (found == object.end()) return;
+  if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+    field = InRange<T>(*found, name);
+  } else {
+    field = found->template get<T>();
+  }
 }
 
 void ReadNonNegative(const Json& object, const char* name, int& field) {

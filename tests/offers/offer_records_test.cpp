@@ -47,6 +47,12 @@ TEST(OfferRecords, RefuseOffersThatCannotBePaidOrGranted) {
            R"({"offers": [{"offerContent": [{"contentType": 2, "amountLow": -100}]}]})",
            R"({"offers": [{"offerContent": [{"skills": [{"resourceID": "Grip", "amountHigh": -1.5}]}]}]})",
            R"({"offers": [{"paymentPrice": "lots"}]})",
+           // Numbers that the fields cannot hold, which must not wrap around into valid ones.
+           R"({"offers": [{"paymentPrice": 1e51}]})",
+           R"({"offers": [{"paymentMethod": 4294967297}]})",
+           R"({"offers": [{"paymentMethod": 18446744073709551615}]})",
+           R"({"offers": [{"offerContent": [{"amountHigh": 2147483648}]}]})",
+           R"({"offers": [{"offerContent": [{"skills": [{"amountHigh": 1e39}]}]}]})",
            R"({"offers": {"offerID": "not a list"}})",
            R"([1, 2])",
            R"({"offers": [)",

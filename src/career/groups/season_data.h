@@ -54,6 +54,8 @@ class SeasonData final : public CloudDataGroup, public IGameLogic {
   /// The backend's championships, unfiltered.
   static void FetchChampionships(std::function<void(const std::vector<ChampionshipInfo>&)> succeeded,
                                  DataError::Callback failed);
+  /// The list in the backend's reply to `FetchChampionships`.
+  static Result<std::vector<ChampionshipInfo>> ReadChampionships(std::string_view reply);
   /// Succeeds only with a definition that `InitSeasonData` will accept.
   void FetchChampionshipData(const ChampionshipInfo& championship, TextCallback succeeded, DataError::Callback failed);
   void ClearSeasonData();

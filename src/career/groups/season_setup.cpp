@@ -56,16 +56,22 @@ void SeasonData::FetchChampionships(std::function<void(const std::vector<Champio
   if (entityId.empty()) return Report(failed, kSetupFailed, "Missing championshipList");
 
   const auto received = [succeeded, failed](const std::string& reply) {
-    SerializationWrapper<std::vector<ChampionshipInfo>> list;
-    if (!StoredFields::Import(list, CloudDataHelper::EntityIn(reply))) {
-      return Report(failed, kUnreadableList, "Exception deserializing championship list");
-    }
-    if (!list.content) return Report(failed, kUnreadableList, "Error deserializing championship list");
-    CallIfSet(succeeded, *list.content);
+    Result<std::vector<ChampionshipInfo>> list = ReadChampionships(reply);
+    if (!list) return Report(failed, kUnreadableList, list.error().message);
+    CallIfSet(succeeded, *list);
   };
   CloudDataHelper::FetchGlobalJson(entityId, received, [failed](const BackendFailure& failure) {
     Report(failed, failure.reasonCode, failure.error);
   });
+}
+
+Result<std::vector<ChampionshipInfo>> SeasonData::ReadChampionships(std::string_view reply) {
+  SerializationWrapper<std::vector<ChampionshipInfo>> list;
+  if (!StoredFields::Import(list, CloudDataHelper::EntityIn(reply))) {
+    return Fail("Exception deserializing championship list");
+  }
+  if (!list.content) return Fail("Error deserializing championship list");
+  return *std::move(list.content);
 }
 
 void SeasonData::FetchChampionshipData(const ChampionshipInfo& championship, TextCallback succeeded,

@@ -93,20 +93,12 @@ Routine Download(std::string address, std::uint32_t crc, std::shared_ptr<Downloa
   Deliver(address, std::move(contents), ready, error, kRemoteFailure);
 }
 
-std::optional<std::uint32_t> ParseCrc(std::string_view manifest) {
-  constexpr std::string_view kLabel = "CRC:";
-  const std::size_t label = manifest.find(kLabel);
-  if (label == manifest.npos) return std::nullopt;
-  manifest.remove_prefix(label + kLabel.size());
-  return ParseNumber<std::uint32_t>(manifest.substr(0, manifest.find_first_not_of(" 0123456789")));
-}
-
 Routine FetchInfo(std::string address, zpAssetBundles::InfoReady ready, Failed error) {
   const auto transfer = Slot<Web>().Get(address + ".manifest");
   co_await Until([&] { return transfer->IsDone(); });
   const WebResponse& response = transfer->Response();
   if (!response.Succeeded()) co_return CallIfSet(error, response.error);
-  const std::optional<std::uint32_t> crc = ParseCrc(response.body);
+  const std::optional<std::uint32_t> crc = zpAssetBundles::ParseManifestCrc(response.body);
   if (!crc) co_return CallIfSet(error, "Failed to parse CRC");
   CallIfSet(ready, RemoteBundleInfo{address, *crc});
 }
@@ -137,6 +129,14 @@ bool zpAssetBundles::IsBundleCached(std::string_view url) {
 }
 
 void zpAssetBundles::ClearCache() { BundleCache().Clear(); }
+
+std::optional<std::uint32_t> zpAssetBundles::ParseManifestCrc(std::string_view manifest) {
+  constexpr std::string_view kLabel = "CRC:";
+  const std::size_t label = manifest.find(kLabel);
+  if (label == manifest.npos) return std::nullopt;
+  manifest.remove_prefix(label + kLabel.size());
+  return ParseNumber<std::uint32_t>(manifest.substr(0, manifest.find_first_not_of(" 0123456789")));
+}
 
 std::string zpAssetBundles::PatchURL(std::string_view url) {
   if (IsFullAddress(url)) return std::string(url);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ class zpAssetBundles {
   }
   /// Reads the bundle's ".manifest".
   static void LoadRemoteBundleInfo(std::string bundleURL, InfoReady ready, Failed error);
+
+  /// The CRC that a ".manifest" gives; none when it gives no number.
+  static std::optional<std::uint32_t> ParseManifestCrc(std::string_view manifest);
 
   static bool IsBundleCached(std::string_view url);
   static void ClearCache();
