@@ -1,0 +1,116 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "game_test.h"
+#include "race/sim/race_manager.h"
+#include "screens/hub/ui_career_menu_manager.h"
+
+namespace pitwall {
+namespace {
+
+std::string Scene() { return Slot<Scenes>().Current(); }
+
+class PadGame : public GameTest {
+ protected:
+  void SetUp() override {
+    options.app.launch = {.profile = "tv"};
+    Start();
+  }
+
+  /// Lets the screen settle, then presses there by pad.
+  void Press(std::string_view target) {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600));
+    game->Wait(0.6f);
+    ExpectFocusShown();
+    PadPress(target);
+  }
+
+  /// Every control of the screen can be reached from where the focus is.
+  void Walk(std::string_view screen) {
+    game->Wait(0.6f);
+    ExpectFocusShown();
+    EXPECT_THAT(UnreachedByPad(), testing::IsEmpty()) << screen;
+  }
+
+  /// Opens a screen of the hub by pad, walks it, and goes back by pad to the idle hub.
+  void WalkHubScreen(std::string_view button) {
+    Press(button);
+    Walk(button);
+    Do("pad B");
+    game->Wait(0.6f);
+    EXPECT_TRUE(Find<UICareerMenuManager>()->IsMainViewIdle()) << button << ": " << Do("ui").dump();
+    ExpectFocusShown();
+  }
+
+  void WaitFor(const std::function<bool()>& condition, std::string_view what) {
+    ASSERT_TRUE(game->WaitUntil(condition, what, 3600));
+  }
+};
+
+TEST_F(PadGame, APadAlonePlaysARaceWeekend) {
+  Do("wait scene main_menu");
+  Press("#agree");
+  Press("#ok");
+  Press("#play");
+  WaitFor([] { return Scene() == "new-season"; }, "the new season");
+  Press("#row0/start");
+  Press("#begin");
+  WaitFor([] { return Scene() == "main-management"; }, "the hub");
+  Press("#main/race");
+  WaitFor([] { return Find<RaceManager>() != nullptr; }, "the track");
+  Press("#startQuali");
+  Press("#speed3");
+  Press("#endQuali");
+  Press("#startRace");
+  Press("#speed3");
+  Press("#endRace");
+  WaitFor([] { return Scene() == "race-completed"; }, "the podium");
+  Press("#continue");
+  WaitFor([] { return Scene() == "main-management"; }, "the hub again");
+  game->Wait(1);
+  ExpectFocusShown();
+}
+
+TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
+  Do("wait scene main_menu");
+  Walk("the consent");
+  Press("#agree");
+  Walk("the consent agreed");
+  Press("#ok");
+  Walk("the menu");
+  Press("#openOptions");
+  Walk("the options");
+  Do("pad B");
+  Walk("the menu again");
+  Press("#play");
+  WaitFor([&] { return game->CanClick("#row0/start"); }, "the championships");
+  Walk("the championships");
+  Press("#row0/start");
+  Walk("the team's name");
+  Press("#begin");
+  WaitFor([] { return Scene() == "main-management"; }, "the hub");
+  Walk("the hub");
+  for (const std::string_view view : {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance",
+                                      "#standings", "#calendar", "#account"}) {
+    WalkHubScreen(view);
+  }
+  Press("#main/race");
+  WaitFor([] { return Find<RaceManager>() != nullptr; }, "the track");
+  Walk("the track before qualifying");
+  Press("#startQuali");
+  Walk("qualifying");
+  Press("#speed0");
+  Walk("the pause");
+  Press("#resume");
+  Press("#speed3");
+  Press("#endQuali");
+  Walk("the grid");
+  Press("#startRace");
+  Walk("the race");
+  Press("#speed3");
+  Press("#endRace");
+  WaitFor([] { return Scene() == "race-completed"; }, "the podium");
+  Walk("the podium");
+}
+
+}  // namespace
+}  // namespace pitwall
