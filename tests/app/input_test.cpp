@@ -1,5 +1,7 @@
 #include "engine/render/xr.h"
+#include "engine/scene/world.h"
 #include "game_test.h"
+#include "race/sim/race_manager.h"
 
 namespace pitwall {
 namespace {
@@ -30,6 +32,21 @@ TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
   Do("gaze 1.5 Options");
   EXPECT_TRUE(IsTextShown("Team name"));
   EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(GameTest, GazeAloneGetsFromTheMenuToTheTrack) {
+  options.app.launch = {.profile = "phone-vr"};
+  Start();
+  const auto look = [&](std::string_view target) {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600));
+    Do(fmt::format("gaze 2.5 {}", target));
+  };
+  Do("wait scene main_menu");
+  ASSERT_TRUE(Slot<XR>().IsStereo());
+  for (const std::string_view target : {"#agree", "#ok", "#play", "#row0/start", "#begin", "#main/race"}) look(target);
+  ASSERT_TRUE(game->WaitUntil([] { return Find<RaceManager>() != nullptr; }, "the track"));
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#startQuali"); }, "the start of qualifying"));
+  EXPECT_TRUE(Find<RaceManager>()->InQualiMode());
 }
 
 }  // namespace
