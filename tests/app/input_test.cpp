@@ -34,19 +34,23 @@ TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
   EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
 }
 
-TEST_F(GameTest, GazeAloneGetsFromTheMenuToTheTrack) {
+TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRace) {
   options.app.launch = {.profile = "phone-vr"};
   Start();
   const auto look = [&](std::string_view target) {
-    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600)) << Do("ui").dump();
     Do(fmt::format("gaze 2.5 {}", target));
   };
   Do("wait scene main_menu");
   ASSERT_TRUE(Slot<XR>().IsStereo());
   for (const std::string_view target : {"#agree", "#ok", "#play", "#row0/start", "#begin", "#main/race"}) look(target);
   ASSERT_TRUE(game->WaitUntil([] { return Find<RaceManager>() != nullptr; }, "the track"));
-  ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#startQuali"); }, "the start of qualifying"));
-  EXPECT_TRUE(Find<RaceManager>()->InQualiMode());
+  for (const std::string_view target : {"#startQuali", "#speed3", "#endQuali", "#startRace"}) look(target);
+  Do("wait 5");
+  const RaceManager& weekend = *Find<RaceManager>();
+  EXPECT_TRUE(weekend.InRaceMode());
+  EXPECT_GT(Do("race")["time"].get<float>(), 0);
+  EXPECT_FALSE(weekend.IsRaceFinished());
 }
 
 }  // namespace

@@ -245,6 +245,26 @@ void VRSystem::OnCreate() {
   });
 }
 
+void VRSystem::Update() { FollowTheView(); }
+
+void VRSystem::LateUpdate() { FollowTheView(); }
+
+void VRSystem::FollowTheView() {
+  // A scene may change cameras as it goes, as the race's views do: the viewer, its reticle and the head tracking move
+  // to the camera that now draws the view.
+  UniversalVRViewer* viewer = UniversalVRViewer::_instance;
+  Camera* main = Camera::Main();
+  if (!_vrRuntime->IsVRSupported() || !main) return;
+  if (viewer && (viewer->IsLive() || &viewer->GetObject() == &main->GetObject())) return;
+  if (viewer) {
+    if (viewer->defaultReticle) viewer->defaultReticle->GetObject().Destroy();
+    viewer->Destroy();
+    UniversalVRViewer::_instance = nullptr;
+  }
+  EnsureViewer();
+  _vrRuntime->OnSceneChange(GetVRCamera());
+}
+
 void VRSystem::EnsureViewer() {
   if (!_vrRuntime->IsVRSupported() || UniversalVRViewer::_instance) return;
   // A scene of the interface alone gets a camera to look at it with.

@@ -144,7 +144,11 @@ class VRSystem : public Component, public VRService {
  private:
   void Start() override;
   void OnCreate() override;
+  void Update() override;
+  void LateUpdate() override;
   void EnsureStarted();
+  /// Moves the viewer to the main camera when the one it is on no longer draws.
+  void FollowTheView();
   /// Gives the scene's camera a viewer and a reticle where a stereo build finds none.
   void EnsureViewer();
   Routine EnableAfterSwitch(bool turnOn, VRSucceeded succeeded, VRFailed failed);
