@@ -101,6 +101,10 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Press("#speed0");
   Walk("the pause");
   Press("#resume");
+  Do("pad B");
+  EXPECT_TRUE(game->CanClick("#resume")) << "Back pauses";
+  Do("pad B");
+  EXPECT_FALSE(game->CanClick("#resume")) << "Back again resumes";
   Press("#speed3");
   Press("#endQuali");
   Walk("the grid");

@@ -12,6 +12,7 @@
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/race_manager.h"
 #include "race/view/cameras.h"
+#include "uikit/back_action.h"
 #include "uikit/ui_util.h"
 
 namespace pitwall {
@@ -55,6 +56,8 @@ void UIRaceHud::OnCreate() { _manager = GetObject().GetInParents<RaceManager>();
 
 void UIRaceHud::Update() {
   if (!_manager) return;
+  // Back, or Escape, works the pause button; pressed again, it resumes.
+  if (WasBackPressed()) _manager->menuOpen ? ResumeRace() : ClickMenu();
   if (buttonStartQuali) buttonStartQuali->SetActive(_manager->CanStartQuali());
   if (buttonStartRace) buttonStartRace->SetActive(_manager->CanStartRace());
   if (rootPaused) rootPaused->SetActive(_manager->menuOpen);
