@@ -18,7 +18,7 @@ class PadGame : public GameTest {
 
   /// Lets the screen settle, then presses there by pad.
   void Press(std::string_view target) {
-    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600));
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600)) << Do("ui").dump();
     game->Wait(0.6f);
     ExpectFocusShown();
     PadPress(target);
@@ -93,6 +93,22 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
                                       "#standings", "#calendar", "#account"}) {
     WalkHubScreen(view);
   }
+  Press("#drivers");
+  Press("#scout");
+  Walk("the scouted drivers");
+  // Back leads to the team's drivers, and on to the hub.
+  Do({"pad B", "wait 0.6"});
+  EXPECT_TRUE(game->CanClick("#scout"));
+  Do({"pad B", "wait 0.6"});
+  WalkHubScreen("#sponsors");
+  // Back on the idle hub asks whether to quit; Back again leads to the menu.
+  Do("pad B");
+  WaitFor([] { return Scene() == "exit"; }, "the question whether to quit");
+  Walk("the question whether to quit");
+  Do("pad B");
+  WaitFor([] { return Scene() == "main_menu"; }, "the menu");
+  Press("#play");
+  WaitFor([] { return Scene() == "main-management"; }, "the hub");
   Press("#main/race");
   WaitFor([] { return Find<RaceManager>() != nullptr; }, "the track");
   Walk("the track before qualifying");
