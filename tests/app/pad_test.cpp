@@ -66,7 +66,11 @@ TEST_F(PadGame, APadAlonePlaysARaceWeekend) {
   WaitFor([] { return Scene() == "race-completed"; }, "the podium");
   Press("#continue");
   WaitFor([] { return Scene() == "main-management"; }, "the hub again");
+  // The race's reward is picked by pad too.
+  Press("#card3");
+  Press("#done");
   game->Wait(1);
+  EXPECT_TRUE(Find<UICareerMenuManager>()->IsMainViewIdle()) << Do("ui").dump();
   ExpectFocusShown();
 }
 
@@ -130,6 +134,9 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Press("#endRace");
   WaitFor([] { return Scene() == "race-completed"; }, "the podium");
   Walk("the podium");
+  Press("#continue");
+  WaitFor([] { return Scene() == "main-management"; }, "the hub after the race");
+  Walk("the hub after the race");
 }
 
 }  // namespace
