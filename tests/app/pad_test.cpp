@@ -41,6 +41,13 @@ class PadGame : public GameTest {
     ExpectFocusShown();
   }
 
+  /// Once the control shows, the focus is on it: the screen's first selection.
+  void ExpectFocusOn(std::string_view target) {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 3600));
+    game->Wait(0.6f);
+    EXPECT_EQ(Slot<EventSystem>().Focus(), *FindControl(target)) << Do("ui").dump();
+  }
+
   void WaitFor(const std::function<bool()>& condition, std::string_view what) {
     ASSERT_TRUE(game->WaitUntil(condition, what, 3600));
   }
@@ -120,17 +127,21 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Walk("qualifying");
   Press("#speed0");
   Walk("the pause");
+  ExpectFocusOn("#resume");
   Press("#resume");
   Do("pad B");
   EXPECT_TRUE(game->CanClick("#resume")) << "Back pauses";
   Do("pad B");
   EXPECT_FALSE(game->CanClick("#resume")) << "Back again resumes";
   Press("#speed3");
+  ExpectFocusOn("#endQuali");
   Press("#endQuali");
   Walk("the grid");
+  ExpectFocusOn("#startRace");
   Press("#startRace");
   Walk("the race");
   Press("#speed3");
+  ExpectFocusOn("#endRace");
   Press("#endRace");
   WaitFor([] { return Scene() == "race-completed"; }, "the podium");
   Walk("the podium");
