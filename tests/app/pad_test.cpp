@@ -100,8 +100,9 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Press("#begin");
   WaitFor([] { return Scene() == "main-management"; }, "the hub");
   Walk("the hub");
-  for (const std::string_view view : {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance",
-                                      "#standings", "#calendar", "#account"}) {
+  for (const std::string_view view :
+       {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance", "#standings", "#calendar",
+        "#account", "#main/cash", "#main/tokens", "#showOffer"}) {
     WalkHubScreen(view);
   }
   Press("#drivers");
