@@ -151,5 +151,21 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Walk("the hub after the race");
 }
 
+TEST_F(PadGame, TheConnectionErrorIsWalkedAndLeftByPad) {
+  Do({"wait scene main_menu", "network off"});
+  Press("#agree");
+  Press("#ok");
+  Press("#play");
+  WaitFor([&] { return game->CanClick("#retry"); }, "the connection error");
+  Walk("the connection error");
+  Do("pad B");
+  WaitFor([] { return Scene() == "main_menu"; }, "the menu");
+  Walk("the menu");
+  Do("network on");
+  Press("#play");
+  WaitFor([&] { return game->CanClick("#row0/start"); }, "the championships");
+  Walk("the championships");
+}
+
 }  // namespace
 }  // namespace pitwall
