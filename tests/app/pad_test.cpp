@@ -167,5 +167,19 @@ TEST_F(PadGame, TheConnectionErrorIsWalkedAndLeftByPad) {
   Walk("the championships");
 }
 
+TEST_F(PadGame, TheEmailFormIsWalkedAndLeftByPad) {
+  options.app.launch.variables = {{"userIdentityProvider", "email"}};
+  Start();
+  Do("wait scene main_menu");
+  Press("#agree");
+  Press("#ok");
+  Walk("the sign-in");
+  Press("#email");
+  Walk("the e-mail form");
+  Do({"pad B", "wait 0.6"});
+  EXPECT_FALSE(game->CanClick("#submit")) << "Back closes the form";
+  ExpectFocusShown();
+}
+
 }  // namespace
 }  // namespace pitwall
