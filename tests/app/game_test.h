@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
+#include "engine/ui/event_system.h"
 #include "playtest/commands.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
@@ -29,6 +32,72 @@ class GameTest : public testing::Test {
   void Do(std::initializer_list<std::string_view> commands) {
     for (const std::string_view command : commands) Do(command);
   }
+
+  /// The controls that the pad's four directions lead the focus to from where it is, each with the control it was
+  /// reached from and the button. Looking moves the focus; it is put back afterwards.
+  struct PadStep {
+    Control* from = nullptr;
+    PadButton button = PadButton::A;
+  };
+  std::map<Control*, PadStep> PadRoutes() {
+    EventSystem& events = Slot<EventSystem>();
+    Control* start = events.Focus();
+    std::map<Control*, PadStep> routes;
+    if (!start) return routes;
+    routes[start] = {};
+    for (std::deque<Control*> open{start}; !open.empty(); open.pop_front()) {
+      for (const PadButton button : kDirections) {
+        events.SetFocus(open.front());
+        game->Tap(button);
+        if (Control* reached = events.Focus(); reached && !routes.contains(reached)) {
+          routes[reached] = {open.front(), button};
+          open.push_back(reached);
+        }
+      }
+    }
+    events.SetFocus(start);
+    game->Step();
+    return routes;
+  }
+
+  /// The names of the controls that can be used now and that the pad cannot take the focus to.
+  std::vector<std::string> UnreachedByPad() {
+    const std::map<Control*, PadStep> routes = PadRoutes();
+    std::vector<std::string> unreached;
+    for (const Control* control : EventSystem::Reachable()) {
+      if (!routes.contains(const_cast<Control*>(control))) unreached.push_back(control->GetObject().Path());
+    }
+    return unreached;
+  }
+
+  /// The focus is on a control that the player can see and use, if there is one.
+  void ExpectFocusShown() {
+    const Control* focus = Slot<EventSystem>().Focus();
+    const std::vector<Control*> reachable = EventSystem::Reachable();
+    EXPECT_TRUE(reachable.empty() ? !focus : focus && std::ranges::find(reachable, focus) != reachable.end())
+        << "the focus is " << (focus ? focus->GetObject().Path() : "nowhere") << " on " << Do("ui").dump();
+  }
+
+  /// Walks the focus to the control that `target` names with the pad's directions, as a player finds it, and presses
+  /// A there. The test ends if the pad cannot get there.
+  void PadPress(std::string_view target) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      const Result<Control*> wanted = FindControl(target);
+      if (!wanted) throw std::runtime_error(wanted.error().message);
+      std::map<Control*, PadStep> routes = PadRoutes();
+      if (!routes.contains(*wanted)) throw std::runtime_error(fmt::format("the pad cannot reach \"{}\"", target));
+      std::vector<PadButton> way;
+      for (Control* at = *wanted; routes[at].from; at = routes[at].from) way.insert(way.begin(), routes[at].button);
+      for (const PadButton button : way) game->Tap(button);
+      if (Slot<EventSystem>().Focus() != *wanted) continue;
+      game->Tap(PadButton::A);
+      return;
+    }
+    throw std::runtime_error(fmt::format("the pad's way to \"{}\" keeps changing", target));
+  }
+
+  static constexpr PadButton kDirections[] = {PadButton::DpUp, PadButton::DpDown, PadButton::DpLeft,
+                                              PadButton::DpRight};
 
   TempFolder dataFolder;
   LogCapture log;

@@ -1,5 +1,7 @@
 #include "engine/render/xr.h"
+#include "engine/scene/world.h"
 #include "game_test.h"
+#include "race/sim/race_manager.h"
 
 namespace pitwall {
 namespace {
@@ -30,6 +32,25 @@ TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
   Do("gaze 1.5 Options");
   EXPECT_TRUE(IsTextShown("Team name"));
   EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRace) {
+  options.app.launch = {.profile = "phone-vr"};
+  Start();
+  const auto look = [&](std::string_view target) {
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(target); }, target, 600)) << Do("ui").dump();
+    Do(fmt::format("gaze 2.5 {}", target));
+  };
+  Do("wait scene main_menu");
+  ASSERT_TRUE(Slot<XR>().IsStereo());
+  for (const std::string_view target : {"#agree", "#ok", "#play", "#row0/start", "#begin", "#main/race"}) look(target);
+  ASSERT_TRUE(game->WaitUntil([] { return Find<RaceManager>() != nullptr; }, "the track"));
+  for (const std::string_view target : {"#startQuali", "#speed3", "#endQuali", "#startRace"}) look(target);
+  Do("wait 5");
+  const RaceManager& weekend = *Find<RaceManager>();
+  EXPECT_TRUE(weekend.InRaceMode());
+  EXPECT_GT(Do("race")["time"].get<float>(), 0);
+  EXPECT_FALSE(weekend.IsRaceFinished());
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(VRSystemTest, TheSplitDeviceTracksTheHeadWithWhatTheDeviceHas) {
   }
 }
 
+TEST_F(VRSystemTest, TheViewerAndItsReticleFollowTheCameraThatDraws) {
+  StartServices({{"vr", "SplitStereo"}});
+  Slot<pitwall::Device>().hasGyroscope = true;
+  LoadScene(R"(<Object><Camera name="flyby" depth="1"/><Camera name="tv"/></Object>)");
+  ASSERT_TRUE(RunUntil([&] { return VR().IsVREnabled() && !VR().IsSwitchingMode(); }, 1));
+  ASSERT_EQ(VRSystem::GetVRCamera(), Named("flyby").Get<Camera>());
+  // The fly-by ends: the view is the other camera's, and gaze looks through it.
+  Named("flyby").SetActive(false);
+  RunFrames();
+  const UniversalVRViewer* viewer = UniversalVRViewer::_instance;
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(&viewer->GetObject(), &Named("tv"));
+  ASSERT_NE(viewer->defaultReticle.Get(), nullptr);
+  EXPECT_TRUE(viewer->defaultReticle->IsVisible());
+  EXPECT_NE(Named("tv").Get<GyroCamera>(), nullptr);
+  EXPECT_THAT(log.Lines(LogLevel::Error), testing::IsEmpty());
+}
+
 TEST_F(VRSystemTest, EachCameraGetsBackItsOwnSettingsFromTheStereoRenderer) {
   StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", false}});
   LoadScene(kCamera);

@@ -87,16 +87,31 @@ void Canvas::Draw(const gpu::Target& target) {
   Refresh();
   Painter& painter = Slot<Painter>();
   const EventSystem& events = Slot<EventSystem>();
-  painter.Draw(target, static_cast<float>(target.Size().y) / Size().y, fixedToView ? Vec2(0) : DrawingShift(), [&] {
-    for (const Widget* widget : _widgets) {
-      const Placement& placement = widget->Placed();
-      if (!widget->IsEnabled() || placement.opacity <= 0 || placement.Visible().IsEmpty()) continue;
-      painter.Place(placement);
-      widget->Paint(painter);
-    }
-    const Control* focus = events.Focus();
-    if (focus && events.ShowsFocus() && focus->GetCanvas() == this) PaintFocusRing(painter, *focus);
-  });
+  const float pixelsPerUnit = static_cast<float>(target.Size().y) / Size().y;
+  const Vec2 shift = fixedToView ? Vec2(0) : DrawingShift();
+  // When the interface hangs off the view, a plain panel that covers the whole canvas, such as a dialog's scrim, stays
+  // with the view, so that it goes on covering all that lies behind it.
+  const auto coversView = [&](const Widget* widget) {
+    return shift != Vec2(0) && typeid(*widget) == typeid(Widget) &&
+           widget->Placed().Visible().Grown(1).Intersection(Whole()) == Whole();
+  };
+  for (auto next = _widgets.begin(); next != _widgets.end();) {
+    const bool covering = coversView(*next);
+    const auto end = covering ? next + 1 : std::find_if(next, _widgets.end(), coversView);
+    painter.Draw(target, pixelsPerUnit, covering ? Vec2(0) : shift, [&] {
+      for (const Widget* widget : std::span(next, end)) {
+        const Placement& placement = widget->Placed();
+        if (!widget->IsEnabled() || placement.opacity <= 0 || placement.Visible().IsEmpty()) continue;
+        painter.Place(placement);
+        widget->Paint(painter);
+      }
+    });
+    next = end;
+  }
+  const Control* focus = events.Focus();
+  if (focus && events.ShowsFocus() && focus->GetCanvas() == this) {
+    painter.Draw(target, pixelsPerUnit, shift, [&] { PaintFocusRing(painter, *focus); });
+  }
 }
 
 }  // namespace pitwall

@@ -13,6 +13,7 @@
 #include "race/sim/race_manager.h"
 #include "race/sim/track/track_info.h"
 #include "race/view/cameras.h"
+#include "uikit/back_action.h"
 #include "uikit/ui_util.h"
 
 namespace pitwall {
@@ -60,6 +61,8 @@ void UIRaceHud::OnCreate() {
 
 void UIRaceHud::Update() {
   if (!_manager) return;
+  // Back, or Escape, works the pause button; pressed again, it resumes.
+  if (WasBackPressed()) _manager->menuOpen ? ResumeRace() : ClickMenu();
   if (buttonStartQuali) buttonStartQuali->SetActive(_manager->CanStartQuali());
   if (buttonStartRace) buttonStartRace->SetActive(_manager->CanStartRace());
   if (rootPaused) rootPaused->SetActive(_manager->menuOpen);

@@ -240,9 +240,33 @@ void VRSystem::Describe(TypeInfo& type) { type.Action("SystemInit", &VRSystem::S
 
 void VRSystem::OnCreate() {
   Slot<Scenes>().loaded.Connect(*this, [this](const std::string&) {
+    DropStaleViewer();
     EnsureViewer();
     _vrRuntime->OnSceneChange(GetVRCamera());
   });
+}
+
+void VRSystem::Update() { FollowTheView(); }
+
+void VRSystem::LateUpdate() { FollowTheView(); }
+
+void VRSystem::FollowTheView() {
+  // A scene may change cameras as it goes, as the race's views do: the viewer, its reticle and the head tracking move
+  // to the camera that now draws the view.
+  if (!_vrRuntime->IsVRSupported() || !Camera::Main()) return;
+  if (UniversalVRViewer::_instance && !DropStaleViewer()) return;
+  EnsureViewer();
+  _vrRuntime->OnSceneChange(GetVRCamera());
+}
+
+bool VRSystem::DropStaleViewer() {
+  UniversalVRViewer* viewer = UniversalVRViewer::_instance;
+  const Camera* main = Camera::Main();
+  if (!viewer || !main || viewer->IsLive() || &viewer->GetObject() == &main->GetObject()) return false;
+  if (viewer->defaultReticle) viewer->defaultReticle->GetObject().Destroy();
+  viewer->Destroy();
+  UniversalVRViewer::_instance = nullptr;
+  return true;
 }
 
 void VRSystem::EnsureViewer() {

@@ -144,7 +144,13 @@ class VRSystem : public Component, public VRService {
  private:
   void Start() override;
   void OnCreate() override;
+  void Update() override;
+  void LateUpdate() override;
   void EnsureStarted();
+  /// Moves the viewer to the main camera when the one it is on no longer draws.
+  void FollowTheView();
+  /// Destroys the viewer and its reticle when their camera no longer draws but another does, and says whether it did.
+  bool DropStaleViewer();
   /// Gives the scene's camera a viewer and a reticle where a stereo build finds none.
   void EnsureViewer();
   Routine EnableAfterSwitch(bool turnOn, VRSucceeded succeeded, VRFailed failed);

@@ -6,6 +6,8 @@
 #include "engine/render/livery.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/xr.h"
+#include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 
 namespace pitwall {
@@ -19,10 +21,11 @@ class RendererTest : public EngineTest {
 
   void OnEngineStarted() override { Slot<Device>().screenSize = kSize; }
 
-  void Draw() {
+  void Draw(bool withInterface = false) {
     const gpu::Target screen(kSize);
     Slot<gpu::Counters>() = {};
     Slot<Renderer>().Draw(screen);
+    if (withInterface) Canvas::DrawScreen(screen);
     _picture = screen.Read();
   }
   std::string At(int x, int y) const {
@@ -91,6 +94,19 @@ TEST_F(RendererTest, TheBakedCarTakesItsLiveryAndLosesDetailWithDistance) {
   Named("camera").SetPosition({0, 400, 0});
   Draw();
   EXPECT_THAT(Slot<gpu::Counters>().triangles, testing::AllOf(testing::Gt(0), testing::Lt(near / 10)));
+}
+
+TEST_F(RendererTest, AScrimGoesOnCoveringTheViewWhenTheInterfaceHangsOffIt) {
+  LoadScene(R"(<Camera clear="Color" background="#FFFFFF"/>
+               <Canvas><Panel anchor="Fill" fill="#000000"/>
+                 <Panel anchor="Center" width="200" height="200" fill="#FF0000"/></Canvas>)");
+  XR& xr = Slot<XR>();
+  xr.interfaceSize = kSize;
+  xr.interfaceShift = {16, 0};
+  Draw(true);
+  EXPECT_EQ(At(32 + 16, 32), "#FF0000");
+  EXPECT_EQ(At(4, 32), "#000000");
+  EXPECT_EQ(At(4, 4), "#000000");
 }
 
 TEST_F(RendererTest, ScreenPointsAndRaysAgree) {
