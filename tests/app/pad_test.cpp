@@ -1,3 +1,4 @@
+#include "engine/assets/localisation.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "game_test.h"
@@ -165,6 +166,19 @@ TEST_F(PadGame, TheConnectionErrorIsWalkedAndLeftByPad) {
   Press("#play");
   WaitFor([&] { return game->CanClick("#row0/start"); }, "the championships");
   Walk("the championships");
+}
+
+TEST_F(PadGame, TheMessageBoxResetAndUpdateAreWalkedByPad) {
+  Do("play hub");
+  Find<UICareerMenuManager>()->ActivateMessageUI(Translate("WARNING"), Translate("Driver & Manager expires"), true);
+  WaitFor([&] { return game->CanClick("#race") && game->CanClick("#back"); }, "the message box");
+  Walk("the message box");
+  for (const char* scene : {"reset-game", "app-update"}) {
+    Slot<Scenes>().Load(scene);
+    Do(fmt::format("wait scene {}", scene));
+    WaitFor([&] { return game->CanClick("#exit") || game->CanClick("#cancel"); }, scene);
+    Walk(scene);
+  }
 }
 
 TEST_F(PadGame, TheEmailFormIsWalkedAndLeftByPad) {
