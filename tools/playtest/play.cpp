@@ -38,26 +38,48 @@ Result<bool> ClickAny(Playtest& game, std::initializer_list<std::string_view> ta
   return false;
 }
 
-/// Waits for the scene to change, or for one of `targets` to become usable, and clicks that.
-Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
-  PITWALL_TRY(game.WaitUntil(
+/// Waits for the scene to change, or for one of `targets` to become usable.
+Result<> WaitForAny(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
+  return game.WaitUntil(
       [&] {
         if (Slot<Scenes>().Current() != scene) return true;
         return std::ranges::any_of(targets, [&](std::string_view target) { return game.CanClick(target); });
       },
-      fmt::format("a way on from {}", scene), kScreenPatience));
+      fmt::format("a way on from {}", scene), kScreenPatience);
+}
+
+/// Waits for the scene to change, or for one of `targets` to become usable, and clicks that.
+Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
+  PITWALL_TRY(WaitForAny(game, targets, scene));
   if (Slot<Scenes>().Current() != scene) return {};
   const Result<bool> clicked = ClickAny(game, targets);
   PITWALL_TRY(clicked);
   return {};
 }
 
+/// The most championships that the new season's list shows.
+constexpr int kMostChampionships = 10;
+
+/// Starts the championship of `choice` once the list shows one that may be started.
+Result<> ChooseSeason(Playtest& game, SeasonChoice choice) {
+  PITWALL_TRY(WaitForAny(game, {"#begin", "#row0/start"}, "new-season"));
+  if (Slot<Scenes>().Current() != "new-season") return {};
+  if (game.CanClick("#begin")) return game.Click("#begin");
+  // The list runs from the lowest level up, and locks what lies above the player's.
+  const int last = choice == SeasonChoice::First ? 1 : kMostChampionships;
+  for (int row = last; row >= 1; --row) {
+    const std::string start = fmt::format("#row0/start @{}", row);
+    if (game.CanClick(start)) return game.Click(start);
+  }
+  return {};
+}
+
 /// One step on the way to the hub, from the screen that shows.
-Result<> StepTowardsHub(Playtest& game) {
+Result<> StepTowardsHub(Playtest& game, SeasonChoice choice) {
   const std::string scene = Slot<Scenes>().Current();
   if (scene == "main_menu") return WaitAndClick(game, {"#ok", "#agree", "#play", "#guest"}, scene);
   if (scene == "sync") return WaitAndClick(game, {"#retry"}, scene);
-  if (scene == "new-season") return WaitAndClick(game, {"#begin", "#row0/start"}, scene);
+  if (scene == "new-season") return ChooseSeason(game, choice);
   if (scene == "race-completed") return WaitAndClick(game, {"#continue"}, scene);
   if (scene == "race") return WaitAndClick(game, {"#retry"}, scene);
   if (scene == "main-management") {
@@ -110,7 +132,7 @@ Result<> RunRace(Playtest& game) {
 }
 
 /// From the idle hub, through its race button and whatever it asks, to the track.
-Result<> GoRacing(Playtest& game) {
+Result<> GoRacing(Playtest& game, SeasonChoice choice) {
   for (int step = 0; step < kMostSteps && !Weekend(); ++step) {
     const std::string scene = Slot<Scenes>().Current();
     if (scene == "main-management") {
@@ -127,14 +149,14 @@ Result<> GoRacing(Playtest& game) {
           game.Step();
         }
       } else {
-        PITWALL_TRY(StepTowardsHub(game));
+        PITWALL_TRY(StepTowardsHub(game, choice));
       }
     } else if (scene == "race" || scene == "sync") {
       PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != scene || game.CanClick("#retry"); },
                                  "the track", kScreenPatience));
       if (Slot<Scenes>().Current() == scene) return Fail("the track did not load");
     } else {
-      PITWALL_TRY(StepTowardsHub(game));
+      PITWALL_TRY(StepTowardsHub(game, choice));
       if (Slot<Scenes>().Current() == "main-management" && !IsHubIdle()) continue;
     }
     game.Step();
@@ -144,35 +166,35 @@ Result<> GoRacing(Playtest& game) {
 
 }  // namespace
 
-Result<> PlayToHub(Playtest& game) {
+Result<> PlayToHub(Playtest& game, SeasonChoice choice) {
   for (int step = 0; step < kMostSteps; ++step) {
     if (IsHubIdle()) return {};
-    PITWALL_TRY(StepTowardsHub(game));
+    PITWALL_TRY(StepTowardsHub(game, choice));
     game.Step();
   }
   return Fail("the hub did not come after {} screens; the scene is \"{}\"", kMostSteps, Slot<Scenes>().Current());
 }
 
-Result<> PlayToGrid(Playtest& game) {
+Result<> PlayToGrid(Playtest& game, SeasonChoice choice) {
   if (Slot<Scenes>().Current() == "race") {
     PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != "race" || game.CanClick("#retry"); },
                                "the track", kScreenPatience));
     if (Slot<Scenes>().Current() == "race") return Fail("the track did not load");
   }
   if (!Weekend()) {
-    PITWALL_TRY(PlayToHub(game));
-    PITWALL_TRY(GoRacing(game));
+    PITWALL_TRY(PlayToHub(game, choice));
+    PITWALL_TRY(GoRacing(game, choice));
   }
   PITWALL_TRY(AtTheTrack(game));
   if (Weekend()->InQualiMode()) PITWALL_TRY(RunQualifying(game));
   return game.WaitUntil([] { return Weekend() && Weekend()->CanStartRace(); }, "the grid", kScreenPatience);
 }
 
-Result<> PlayRaces(Playtest& game, int races) {
+Result<> PlayRaces(Playtest& game, int races, SeasonChoice choice) {
   for (int race = 0; race < races; ++race) {
-    PITWALL_TRY(PlayToGrid(game));
+    PITWALL_TRY(PlayToGrid(game, choice));
     PITWALL_TRY(RunRace(game));
-    PITWALL_TRY(PlayToHub(game));
+    PITWALL_TRY(PlayToHub(game, choice));
   }
   return {};
 }
