@@ -6,7 +6,11 @@
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
+#include "race/sim/car/racing_ai.h"
+#include "race/sim/car/tire_class.h"
 #include "race/sim/race_manager.h"
+#include "race/sim/racing_team.h"
+#include "race/sim/track/weather_system.h"
 #include "screens/hub/ui_career_menu_manager.h"
 
 namespace pitwall {
@@ -61,12 +65,12 @@ Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> ta
 constexpr int kMostChampionships = 10;
 
 /// Starts the championship of `choice` once the list shows one that may be started.
-Result<> ChooseSeason(Playtest& game, SeasonChoice choice) {
+Result<> ChooseSeason(Playtest& game, Player player) {
   PITWALL_TRY(WaitForAny(game, {"#begin", "#row0/start"}, "new-season"));
   if (Slot<Scenes>().Current() != "new-season") return {};
   if (game.CanClick("#begin")) return game.Click("#begin");
   // The list runs from the lowest level up, and locks what lies above the player's.
-  const int last = choice == SeasonChoice::First ? 1 : kMostChampionships;
+  const int last = player == Player::Idle ? 1 : kMostChampionships;
   for (int row = last; row >= 1; --row) {
     const std::string start = fmt::format("#row0/start @{}", row);
     if (game.CanClick(start)) return game.Click(start);
@@ -75,11 +79,11 @@ Result<> ChooseSeason(Playtest& game, SeasonChoice choice) {
 }
 
 /// One step on the way to the hub, from the screen that shows.
-Result<> StepTowardsHub(Playtest& game, SeasonChoice choice) {
+Result<> StepTowardsHub(Playtest& game, Player player) {
   const std::string scene = Slot<Scenes>().Current();
   if (scene == "main_menu") return WaitAndClick(game, {"#ok", "#agree", "#play", "#guest"}, scene);
   if (scene == "sync") return WaitAndClick(game, {"#retry"}, scene);
-  if (scene == "new-season") return ChooseSeason(game, choice);
+  if (scene == "new-season") return ChooseSeason(game, player);
   if (scene == "race-completed") return WaitAndClick(game, {"#continue"}, scene);
   if (scene == "race") return WaitAndClick(game, {"#retry"}, scene);
   if (scene == "main-management") {
@@ -97,8 +101,8 @@ Result<> StepTowardsHub(Playtest& game, SeasonChoice choice) {
                         kScreenPatience);
 }
 
-// The race weekend. Its view offers no controls of its own yet, so the weekend's manager is told directly what its
-// start and finish buttons would say.
+// The race weekend. The weekend's manager and the cars are told directly what the buttons of the race view would say:
+// start and finish, and for the sensible player the setup panel's and the orders' confirm.
 
 Result<> AtTheTrack(Playtest& game) {
   return game.WaitUntil([] { return Weekend() && !Slot<Scenes>().IsLoading(); }, "the track", kScreenPatience);
@@ -112,9 +116,38 @@ Result<> PressForManager(Playtest& game, bool (RaceManager::*can)() const, void 
   return {};
 }
 
-Result<> RunQualifying(Playtest& game) {
+std::array<RacingAI*, 2> PlayerCars() {
+  const RacingTeam* team = Weekend() ? Weekend()->playerTeam : nullptr;
+  return team ? team->cars : std::array<RacingAI*, 2>{};
+}
+
+/// What the setup panel's confirm does in qualifying: the car goes out for timed laps on soft tires.
+void SendOutForQualifying() {
+  for (RacingAI* car : PlayerCars()) {
+    if (!car) continue;
+    car->Driver().pitTires = kSoftTires;
+    car->doQuali = true;
+  }
+}
+
+/// What the orders' pit stop does for a driver who asks for tires: wets on a wet track, softs for a short last run,
+/// hards otherwise.
+void AnswerPitCalls() {
+  constexpr float kWetTrack = 0.3f;
+  constexpr int kLapsTooManyForSofts = 6;
+  const auto* weather = Find<WeatherSystem>();
+  const bool wet = weather && weather->wet > kWetTrack;
+  for (RacingAI* car : PlayerCars()) {
+    if (!car || !car->stayOut || car->IsFinished()) continue;
+    const bool shortRun = car->Track().laps - car->lap < kLapsTooManyForSofts;
+    car->DoPitstopCommand(wet ? kWetTires : shortRun ? kSoftTires : kHardTires);
+  }
+}
+
+Result<> RunQualifying(Playtest& game, Player player) {
   PITWALL_TRY(PressForManager(game, &RaceManager::CanStartQuali, &RaceManager::StartQuali, "the start of qualifying"));
   Weekend()->SelectGameSpeed(3);
+  if (player == Player::Sensible) SendOutForQualifying();
   PITWALL_TRY(
       game.WaitUntil([] { return Weekend() && Weekend()->IsQualiDone(); }, "the end of qualifying", kSessionPatience));
   Weekend()->LoadRace();
@@ -122,17 +155,21 @@ Result<> RunQualifying(Playtest& game) {
   return {};
 }
 
-Result<> RunRace(Playtest& game) {
+Result<> RunRace(Playtest& game, Player player) {
   PITWALL_TRY(PressForManager(game, &RaceManager::CanStartRace, &RaceManager::StartRace, "the start of the race"));
   Weekend()->SelectGameSpeed(3);
-  PITWALL_TRY(
-      game.WaitUntil([] { return Weekend() && Weekend()->IsRaceFinished(); }, "the chequered flag", kSessionPatience));
+  PITWALL_TRY(game.WaitUntil(
+      [player] {
+        if (player == Player::Sensible) AnswerPitCalls();
+        return Weekend() && Weekend()->IsRaceFinished();
+      },
+      "the chequered flag", kSessionPatience));
   Weekend()->CompleteRaceBackToManager();
   return game.WaitForScene("race-completed", kScreenPatience);
 }
 
 /// From the idle hub, through its race button and whatever it asks, to the track.
-Result<> GoRacing(Playtest& game, SeasonChoice choice) {
+Result<> GoRacing(Playtest& game, Player player) {
   for (int step = 0; step < kMostSteps && !Weekend(); ++step) {
     const std::string scene = Slot<Scenes>().Current();
     if (scene == "main-management") {
@@ -149,14 +186,14 @@ Result<> GoRacing(Playtest& game, SeasonChoice choice) {
           game.Step();
         }
       } else {
-        PITWALL_TRY(StepTowardsHub(game, choice));
+        PITWALL_TRY(StepTowardsHub(game, player));
       }
     } else if (scene == "race" || scene == "sync") {
       PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != scene || game.CanClick("#retry"); },
                                  "the track", kScreenPatience));
       if (Slot<Scenes>().Current() == scene) return Fail("the track did not load");
     } else {
-      PITWALL_TRY(StepTowardsHub(game, choice));
+      PITWALL_TRY(StepTowardsHub(game, player));
       if (Slot<Scenes>().Current() == "main-management" && !IsHubIdle()) continue;
     }
     game.Step();
@@ -166,35 +203,35 @@ Result<> GoRacing(Playtest& game, SeasonChoice choice) {
 
 }  // namespace
 
-Result<> PlayToHub(Playtest& game, SeasonChoice choice) {
+Result<> PlayToHub(Playtest& game, Player player) {
   for (int step = 0; step < kMostSteps; ++step) {
     if (IsHubIdle()) return {};
-    PITWALL_TRY(StepTowardsHub(game, choice));
+    PITWALL_TRY(StepTowardsHub(game, player));
     game.Step();
   }
   return Fail("the hub did not come after {} screens; the scene is \"{}\"", kMostSteps, Slot<Scenes>().Current());
 }
 
-Result<> PlayToGrid(Playtest& game, SeasonChoice choice) {
+Result<> PlayToGrid(Playtest& game, Player player) {
   if (Slot<Scenes>().Current() == "race") {
     PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != "race" || game.CanClick("#retry"); },
                                "the track", kScreenPatience));
     if (Slot<Scenes>().Current() == "race") return Fail("the track did not load");
   }
   if (!Weekend()) {
-    PITWALL_TRY(PlayToHub(game, choice));
-    PITWALL_TRY(GoRacing(game, choice));
+    PITWALL_TRY(PlayToHub(game, player));
+    PITWALL_TRY(GoRacing(game, player));
   }
   PITWALL_TRY(AtTheTrack(game));
-  if (Weekend()->InQualiMode()) PITWALL_TRY(RunQualifying(game));
+  if (Weekend()->InQualiMode()) PITWALL_TRY(RunQualifying(game, player));
   return game.WaitUntil([] { return Weekend() && Weekend()->CanStartRace(); }, "the grid", kScreenPatience);
 }
 
-Result<> PlayRaces(Playtest& game, int races, SeasonChoice choice) {
+Result<> PlayRaces(Playtest& game, int races, Player player) {
   for (int race = 0; race < races; ++race) {
-    PITWALL_TRY(PlayToGrid(game, choice));
-    PITWALL_TRY(RunRace(game));
-    PITWALL_TRY(PlayToHub(game, choice));
+    PITWALL_TRY(PlayToGrid(game, player));
+    PITWALL_TRY(RunRace(game, player));
+    PITWALL_TRY(PlayToHub(game, player));
   }
   return {};
 }
