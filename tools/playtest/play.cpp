@@ -130,15 +130,15 @@ void SendOutForQualifying() {
   }
 }
 
-/// What the orders' pit stop does for a driver who asks for tires: wets on a wet track, softs for a short last run,
-/// hards otherwise.
+/// What the orders' pit stop does for a driver who asks for tires or whose car is damaged: wets on a wet track, softs
+/// for a short last run, hards otherwise.
 void AnswerPitCalls() {
   constexpr float kWetTrack = 0.3f;
   constexpr int kLapsTooManyForSofts = 6;
   const auto* weather = Find<WeatherSystem>();
   const bool wet = weather && weather->wet > kWetTrack;
   for (RacingAI* car : PlayerCars()) {
-    if (!car || !car->stayOut || car->IsFinished()) continue;
+    if (!car || !(car->stayOut || car->inTrouble) || car->IsFinished()) continue;
     const bool shortRun = car->Track().laps - car->lap < kLapsTooManyForSofts;
     car->DoPitstopCommand(wet ? kWetTires : shortRun ? kSoftTires : kHardTires);
   }

@@ -15,7 +15,7 @@ enum class Player {
   /// Starts the first championship of the list and leaves the cars to themselves.
   Idle,
   /// Starts the highest championship that the level opens, the one whose title raises it; sends both cars out in
-  /// qualifying, and brings a car in when its driver asks for tires.
+  /// qualifying, and brings a car in when its driver asks for tires or it is damaged.
   Sensible,
 };
 
