@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "career/career.h"
+#include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
 #include "engine/render/video_player.h"
 #include "engine/scene/scenes.h"
@@ -322,6 +323,28 @@ TEST_F(ManagementTest, ASensiblePlayerKeepsTheTeamGoing) {
   EXPECT_GE(ManagementData::CarDev().TopSpeed.GetUnitAmount(), topSpeed - 1);
   EXPECT_GT(CareerTest::Cash().GetUnitAmount(), 0);
   EXPECT_EQ(CareerTest::Tokens().GetUnitAmount(), CurrenciesData::START_TOKENS);
+}
+
+TEST_F(ManagementTest, ATeamWithNobodyUnderContractAndNoMoneyHiresSignsAndRacesOn) {
+  OpenHub();
+  for (DriverResource* driver : Drivers().GetDrivers()) driver->seat = DriverResource::kNoSeat;
+  for (SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) sponsor->contracted = false;
+  CareerTest::Cash().SetUnitAmount(-500000);
+  ManagementData::CacheAll();
+  OpenHub();
+
+  // The race button sends the team to its drivers, and every way out is free.
+  Do({"click #race", "wait 0.5"});
+  EXPECT_TRUE(Shows(Translate("Msg select drivers")));
+  Do({"click #Message/close", "wait 0.3", "click Close", "wait 1"});
+  const Result<> managed = ManageTheTeam(*game);
+  ASSERT_TRUE(managed) << managed.error().message;
+  EXPECT_NE(Drivers().GetDriverBySeat(0), nullptr);
+  EXPECT_NE(Drivers().GetDriverBySeat(1), nullptr);
+  for (const SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) EXPECT_TRUE(sponsor->contracted);
+
+  Do("play races 1 sensible");
+  EXPECT_EQ(ManagementData::Player().raceCount, 1);
 }
 
 /// Every seat and post taken by people with the longest names, and sums of nine digits.

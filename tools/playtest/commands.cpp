@@ -95,9 +95,9 @@ Answer Play(Playtest& game, std::string_view rest) {
     if (rest == "idle") return Done(PlayRaces(game, *races));
     if (rest != "sensible") return Fail("the player is idle or sensible: play races {} idle", *races);
     for (int race = 0; race < *races; ++race) {
-      PITWALL_TRY(PlayToHub(game));
+      PITWALL_TRY(PlayToHub(game, Player::Sensible));
       PITWALL_TRY(ManageTheTeam(game));
-      PITWALL_TRY(PlayRaces(game, 1));
+      PITWALL_TRY(PlayRaces(game, 1, Player::Sensible));
     }
     return Done();
   }

@@ -7,8 +7,10 @@
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
 #include "race/sim/car/racing_ai.h"
+#include "race/sim/car/tire_class.h"
 #include "race/sim/race_manager.h"
 #include "race/sim/racing_team.h"
+#include "race/sim/track/weather_system.h"
 #include "screens/hub/ui_career_menu_manager.h"
 
 namespace pitwall {
@@ -40,26 +42,48 @@ Result<bool> ClickAny(Playtest& game, std::initializer_list<std::string_view> ta
   return false;
 }
 
-/// Waits for the scene to change, or for one of `targets` to become usable, and clicks that.
-Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
-  PITWALL_TRY(game.WaitUntil(
+/// Waits for the scene to change, or for one of `targets` to become usable.
+Result<> WaitForAny(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
+  return game.WaitUntil(
       [&] {
         if (Slot<Scenes>().Current() != scene) return true;
         return std::ranges::any_of(targets, [&](std::string_view target) { return game.CanClick(target); });
       },
-      fmt::format("a way on from {}", scene), kScreenPatience));
+      fmt::format("a way on from {}", scene), kScreenPatience);
+}
+
+/// Waits for the scene to change, or for one of `targets` to become usable, and clicks that.
+Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> targets, std::string_view scene) {
+  PITWALL_TRY(WaitForAny(game, targets, scene));
   if (Slot<Scenes>().Current() != scene) return {};
   const Result<bool> clicked = ClickAny(game, targets);
   PITWALL_TRY(clicked);
   return {};
 }
 
+/// The most championships that the new season's list shows.
+constexpr int kMostChampionships = 10;
+
+/// Starts the championship of `choice` once the list shows one that may be started.
+Result<> ChooseSeason(Playtest& game, Player player) {
+  PITWALL_TRY(WaitForAny(game, {"#begin", "#row0/start"}, "new-season"));
+  if (Slot<Scenes>().Current() != "new-season") return {};
+  if (game.CanClick("#begin")) return game.Click("#begin");
+  // The list runs from the lowest level up, and locks what lies above the player's.
+  const int last = player == Player::Idle ? 1 : kMostChampionships;
+  for (int row = last; row >= 1; --row) {
+    const std::string start = fmt::format("#row0/start @{}", row);
+    if (game.CanClick(start)) return game.Click(start);
+  }
+  return {};
+}
+
 /// One step on the way to the hub, from the screen that shows.
-Result<> StepTowardsHub(Playtest& game) {
+Result<> StepTowardsHub(Playtest& game, Player player) {
   const std::string scene = Slot<Scenes>().Current();
   if (scene == "main_menu") return WaitAndClick(game, {"#ok", "#agree", "#play", "#guest"}, scene);
   if (scene == "sync") return WaitAndClick(game, {"#retry"}, scene);
-  if (scene == "new-season") return WaitAndClick(game, {"#begin", "#row0/start"}, scene);
+  if (scene == "new-season") return ChooseSeason(game, player);
   if (scene == "race-completed") return WaitAndClick(game, {"#continue"}, scene);
   // A scene ad: the player closes the card, and the scene after it comes.
   if (scene == "experience-ad") return WaitAndClick(game, {"#house-ad/close"}, scene);
@@ -101,35 +125,67 @@ Result<> ClickWhenDue(Playtest& game, std::string_view target, bool (RaceManager
   return game.Click(target);
 }
 
-/// As a player would: the selected car goes out on its set-up, then the other one.
-Result<> SendTheCarsOut(Playtest& game) {
+/// As a player would: the selected car goes out on its set-up, then the other one. The sensible player picks soft
+/// tires for the fastest lap.
+Result<> SendTheCarsOut(Playtest& game, Player player) {
   for (std::size_t car = 0; car < Weekend()->playerTeam->cars.size(); ++car) {
     if (car > 0) PITWALL_TRY(game.Click("#swap"));
     if (Weekend()->playerTeam->GetSelectedCar()->doQuali) continue;
     PITWALL_TRY(game.Click("#setup"));
+    if (player == Player::Sensible) PITWALL_TRY(game.Click("#setupPanel/option0"));
     PITWALL_TRY(game.Click("#setupPanel/confirm"));
   }
   return {};
 }
 
-Result<> RunQualifying(Playtest& game) {
+/// The sensible player's answer to a driver on the radio who asks to come in: wets on a wet track, softs for a short
+/// last run, hards otherwise.
+std::string_view TiresForAPitCall() {
+  constexpr float kWetTrack = 0.3f;
+  constexpr int kLapsTooManyForSofts = 6;
+  const auto* weather = Find<WeatherSystem>();
+  if (weather && weather->wet > kWetTrack) return "wet";
+  const RacingAI* car = Weekend()->playerTeam->cars[0];
+  return car->Track().laps - car->lap < kLapsTooManyForSofts ? "soft" : "hard";
+}
+
+/// Answers whatever the drivers say on the radio, as the sensible player: yes, and the tires for a pit call.
+void AnswerTheRadio(Playtest& game) {
+  for (const std::string slot : {"#radio1/", "#radio2/"}) {
+    if (game.CanClick(slot + "confirm")) {
+      (void)game.Click(slot + "confirm");
+    } else if (const std::string tires = slot + std::string(TiresForAPitCall()); game.CanClick(tires)) {
+      (void)game.Click(tires);
+    }
+  }
+}
+
+Result<> RunQualifying(Playtest& game, Player player) {
   PITWALL_TRY(
       ClickWhenDue(game, "#startQuali", &RaceManager::CanStartQuali, "the start of qualifying", kScreenPatience));
-  PITWALL_TRY(SendTheCarsOut(game));
+  PITWALL_TRY(SendTheCarsOut(game, player));
   PITWALL_TRY(game.Click("#speed3"));
   PITWALL_TRY(ClickWhenDue(game, "#endQuali", &RaceManager::IsQualiDone, "the end of qualifying", kSessionPatience));
   return game.WaitUntil([] { return Weekend() && Weekend()->InRaceMode(); }, "the race", kScreenPatience);
 }
 
-Result<> RunRace(Playtest& game) {
+Result<> RunRace(Playtest& game, Player player) {
   PITWALL_TRY(ClickWhenDue(game, "#startRace", &RaceManager::CanStartRace, "the start of the race", kScreenPatience));
   PITWALL_TRY(game.Click("#speed3"));
+  if (player == Player::Sensible) {
+    PITWALL_TRY(game.WaitUntil(
+        [&] {
+          AnswerTheRadio(game);
+          return Weekend() && Weekend()->IsRaceFinished();
+        },
+        "the chequered flag", kSessionPatience));
+  }
   PITWALL_TRY(ClickWhenDue(game, "#endRace", &RaceManager::IsRaceFinished, "the chequered flag", kSessionPatience));
   return game.WaitForScene("race-completed", kScreenPatience);
 }
 
 /// From the idle hub, through its race button and whatever it asks, to the track.
-Result<> GoRacing(Playtest& game) {
+Result<> GoRacing(Playtest& game, Player player) {
   for (int step = 0; step < kMostSteps && !Weekend(); ++step) {
     const std::string scene = Slot<Scenes>().Current();
     if (scene == "main-management") {
@@ -146,14 +202,14 @@ Result<> GoRacing(Playtest& game) {
           game.Step();
         }
       } else {
-        PITWALL_TRY(StepTowardsHub(game));
+        PITWALL_TRY(StepTowardsHub(game, player));
       }
     } else if (scene == "race" || scene == "sync") {
       PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != scene || game.CanClick("#retry"); },
                                  "the track", kScreenPatience));
       if (Slot<Scenes>().Current() == scene) return Fail("the track did not load");
     } else {
-      PITWALL_TRY(StepTowardsHub(game));
+      PITWALL_TRY(StepTowardsHub(game, player));
       if (Slot<Scenes>().Current() == "main-management" && !IsHubIdle()) continue;
     }
     game.Step();
@@ -163,35 +219,35 @@ Result<> GoRacing(Playtest& game) {
 
 }  // namespace
 
-Result<> PlayToHub(Playtest& game) {
+Result<> PlayToHub(Playtest& game, Player player) {
   for (int step = 0; step < kMostSteps; ++step) {
     if (IsHubIdle()) return {};
-    PITWALL_TRY(StepTowardsHub(game));
+    PITWALL_TRY(StepTowardsHub(game, player));
     game.Step();
   }
   return Fail("the hub did not come after {} screens; the scene is \"{}\"", kMostSteps, Slot<Scenes>().Current());
 }
 
-Result<> PlayToGrid(Playtest& game) {
+Result<> PlayToGrid(Playtest& game, Player player) {
   if (Slot<Scenes>().Current() == "race") {
     PITWALL_TRY(game.WaitUntil([&] { return Slot<Scenes>().Current() != "race" || game.CanClick("#retry"); },
                                "the track", kScreenPatience));
     if (Slot<Scenes>().Current() == "race") return Fail("the track did not load");
   }
   if (!Weekend()) {
-    PITWALL_TRY(PlayToHub(game));
-    PITWALL_TRY(GoRacing(game));
+    PITWALL_TRY(PlayToHub(game, player));
+    PITWALL_TRY(GoRacing(game, player));
   }
   PITWALL_TRY(AtTheTrack(game));
-  if (Weekend()->InQualiMode()) PITWALL_TRY(RunQualifying(game));
+  if (Weekend()->InQualiMode()) PITWALL_TRY(RunQualifying(game, player));
   return game.WaitUntil([] { return Weekend() && Weekend()->CanStartRace(); }, "the grid", kScreenPatience);
 }
 
-Result<> PlayRaces(Playtest& game, int races) {
+Result<> PlayRaces(Playtest& game, int races, Player player) {
   for (int race = 0; race < races; ++race) {
-    PITWALL_TRY(PlayToGrid(game));
-    PITWALL_TRY(RunRace(game));
-    PITWALL_TRY(PlayToHub(game));
+    PITWALL_TRY(PlayToGrid(game, player));
+    PITWALL_TRY(RunRace(game, player));
+    PITWALL_TRY(PlayToHub(game, player));
   }
   return {};
 }
