@@ -14,6 +14,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/device/sensors.h"
 #include "engine/engine.h"
 #include "engine/net/web.h"
@@ -71,9 +72,11 @@ class Monkey {
     int restarts = 0;
     for (int done = 0; done < steps; ++done) {
       ++_scenes[Slot<Scenes>().Current()];
+      const std::int64_t frame = Time::Frame();
       const std::string step = Step();
       if (_recent.size() == kRecalled) _recent.pop_front();
       _recent.push_back(fmt::format("{}: {} in {}", done, step, Slot<Scenes>().Current()));
+      PITWALL_TRY(CheckFrames(done, frame));
       PITWALL_TRY(CheckWayOut(done));
       if (!Engine::IsQuitting()) continue;
       _watchdog.Begin("restart");
@@ -153,6 +156,15 @@ class Monkey {
     _watchdog.Begin(step);
     action();
     return step;
+  }
+
+  /// The game goes on from frame to frame; a click that missed may have let none pass.
+  Result<> CheckFrames(int step, std::int64_t before) {
+    if (Engine::IsQuitting()) return {};
+    _game.Step();
+    if (Time::Frame() > before) return {};
+    return Fail("after step {}, the frames stopped in the scene \"{}\"; the last steps:\n  {}", step,
+                Slot<Scenes>().Current(), fmt::join(_recent, "\n  "));
   }
 
   /// A screen with nothing to use must offer something in time, or go away by itself or on Back.
