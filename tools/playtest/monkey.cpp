@@ -142,7 +142,8 @@ class Monkey {
     Control& control = *controls[_random.Range(0, static_cast<int>(controls.size()))];
     // In a headset the player mostly looks at a control until it clicks.
     if (Slot<XR>().ShowsInterfaceToEyes() && Slot<Sensors>().IsEmulated() && _random.Range(0, 4) > 0) {
-      const float seconds = _random.Range(0.2f, 2.5f);
+      // The dwell that selects takes about two seconds; a glance does not.
+      const float seconds = _random.Range(0, 4) == 0 ? _random.Range(0.2f, 2.0f) : _random.Range(2.5f, 4.0f);
       return Begin(fmt::format("gaze {:.1f} #{}", seconds, control.GetObject().Path()),
                    [&] { (void)_game.TurnHeadTo(control, seconds); });
     }
