@@ -8,6 +8,7 @@
 #include "engine/assets/video.h"
 #include "engine/core/enum_names.h"
 #include "engine/net/web.h"
+#include "playtest/monkey.h"
 #include "playtest/play.h"
 #include "playtest/playtest.h"
 #include "playtest/race_report.h"
@@ -104,6 +105,12 @@ Answer Play(Playtest& game, std::string_view rest) {
   return Fail("play hub, play grid, play races N idle or play races N sensible");
 }
 
+Answer RunMonkey(Playtest& game, std::string_view steps) {
+  const std::optional<int> count = ParseNumber<int>(steps);
+  if (!count || *count < 0) return Fail("monkey takes a number of steps");
+  return PlayMonkey(game, game.Seed(), *count);
+}
+
 Answer ReportUi(Playtest&, std::string_view) { return DescribeScreen(); }
 
 Answer ReportRace(Playtest&, std::string_view) { return DescribeRace(); }
@@ -117,10 +124,15 @@ Answer ReportEvents(Playtest&, std::string_view) { return Json{{"events", Slot<A
 
 Answer ReportCareer(Playtest&, std::string_view) {
   Json groups = Json::object();
+  Json cached = Json::object();
   for (const CloudDataGroup* group : ManagementData::GroupsInCacheOrder()) {
-    groups[std::string(group->GetDataID())] = *ParseJson(group->JsonExport());
+    const std::string id(group->GetDataID());
+    groups[id] = *ParseJson(group->JsonExport());
+    const std::string cache = group->GetCache();
+    const Result<Json> parsed = ParseJson(cache);
+    cached[id] = cache.empty() ? Json() : parsed ? *parsed : Json(cache);
   }
-  return Json{{"groups", groups}};
+  return Json{{"groups", groups}, {"cached", cached}};
 }
 
 Answer SaveScreenshot(Playtest& game, std::string_view file) {
@@ -168,6 +180,7 @@ constexpr std::pair<std::string_view, Answer (*)(Playtest&, std::string_view)> k
     {"hold", ForSeconds<&Playtest::Hold>},
     {"key", Tap<Key>},
     {"kill", Kill},
+    {"monkey", RunMonkey},
     {"network", SwitchNetwork},
     {"pad", Tap<PadButton>},
     {"play", Play},

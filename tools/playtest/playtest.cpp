@@ -34,15 +34,26 @@ Instant StoredTime(const std::filesystem::path& file) {
 
 Result<std::unique_ptr<Playtest>> Playtest::Start(PlaytestOptions options) {
   std::unique_ptr<Playtest> playtest(new Playtest(options));
-  auto engine = StartGame(options.app, options.seed, std::make_unique<VirtualClock>(StoredTime(playtest->ClockFile())));
-  PITWALL_TRY(engine);
-  playtest->_engine = *std::move(engine);
-  Slot<Web>().SetWaitsForReplies(true);
+  PITWALL_TRY(playtest->Open());
   if (options.sound) {
     Slot<Audio>().OpenSpeaker();
     playtest->_paceFrom = std::chrono::steady_clock::now();
   }
   return playtest;
+}
+
+Result<> Playtest::Open() {
+  auto engine = StartGame(_options.app, _options.seed, std::make_unique<VirtualClock>(StoredTime(ClockFile())));
+  PITWALL_TRY(engine);
+  _engine = *std::move(engine);
+  Slot<Web>().SetWaitsForReplies(true);
+  return {};
+}
+
+Result<> Playtest::Restart() {
+  SaveClock();
+  _engine.reset();
+  return Open();
 }
 
 Playtest::~Playtest() {

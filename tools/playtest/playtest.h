@@ -33,8 +33,11 @@ class Playtest {
   /// The clock goes on from where the last run in that data folder left it.
   static Result<std::unique_ptr<Playtest>> Start(PlaytestOptions options);
   ~Playtest();
+  /// Ends the game and starts it again on the same data folder, as a player who opens it again.
+  Result<> Restart();
 
   Engine& GetEngine() { return *_engine; }
+  std::uint64_t Seed() const { return _options.seed; }
 
   void Step();
   void Wait(float seconds);
@@ -65,6 +68,7 @@ class Playtest {
 
  private:
   explicit Playtest(PlaytestOptions options) : _options(std::move(options)) {}
+  Result<> Open();
   std::filesystem::path ClockFile() const { return _options.app.dataFolder / "virtual-clock"; }
   void Send(InputEvent event);
   /// In pixels.

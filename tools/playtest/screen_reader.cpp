@@ -108,6 +108,15 @@ Result<Control*> FindControl(std::string_view target) {
   return Fail("\"{}\" is hidden, covered or not there; the scene is \"{}\"", target, Slot<Scenes>().Current());
 }
 
+std::vector<Control*> UsableControls() {
+  std::vector<Control*> controls = Uncovered<Control>();
+  std::erase_if(controls, [](const Control* control) {
+    return !control->IsOperable() ||
+           (!IsScrolled(*control) && !Holds(control->Placed().clip, control->Placed().bounds));
+  });
+  return controls;
+}
+
 std::vector<std::string> LayoutProblems() {
   std::vector<std::string> problems;
   const std::vector<Text*> texts = Captions();

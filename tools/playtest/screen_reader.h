@@ -21,6 +21,9 @@ bool IsTextShown(std::string_view text);
 /// The control that a target names, if the player could use it now.
 Result<Control*> FindControl(std::string_view target);
 
+/// The controls that the player could use now: uncovered, operable, and on the screen or in a scroll view.
+std::vector<Control*> UsableControls();
+
 /// Texts that are cut short or run into each other, and controls that are off the screen.
 std::vector<std::string> LayoutProblems();
 

@@ -1,6 +1,7 @@
 #include "playtest/team_manager.h"
 
 #include "career/career.h"
+#include "playtest/play.h"
 #include "playtest/playtest.h"
 
 namespace pitwall {
@@ -18,7 +19,11 @@ Result<> Click(Playtest& game, std::string_view target, float wait = kStep) {
   return {};
 }
 
-Result<> Open(Playtest& game, std::string_view tile) { return Click(game, fmt::format("#{}", tile)); }
+/// From the idle hub: an offer or message that opened by itself between two views is closed first.
+Result<> Open(Playtest& game, std::string_view tile) {
+  PITWALL_TRY(PlayToHub(game));
+  return Click(game, fmt::format("#{}", tile));
+}
 
 /// Back to the main view; a list of candidates first goes back to the team's own.
 Result<> Close(Playtest& game) {
