@@ -17,7 +17,6 @@ namespace pitwall {
 namespace {
 
 using Zephron::CrossPromoTile;
-using Zephron::UITileAd;
 using Zephron::Internal::CrossPromoData;
 
 /// Counts what a tile reports.
@@ -171,6 +170,7 @@ TEST_F(PromoOnlineTest, ALiveAdvertSendsItsBeaconsInOrder) {
 
   const auto requests = TakeRequests();
   std::vector<std::string> paths;
+  paths.reserve(requests.size());
   for (const auto& request : requests) paths.push_back(request.path);
   EXPECT_THAT(paths, testing::IsSupersetOf({"/native", "/img/live.png", "/img/one.png"}));
   const auto native = std::ranges::find_if(requests, [](const auto& r) { return r.path == "/native"; });

@@ -33,9 +33,10 @@ class CarWatch {
     ASSERT_TRUE(std::isfinite(_car.raw_speed + _car.Offset() + _car.lapTimeProgress + _car.GetObject().Position().x));
     if (!_car.finished) ASSERT_NEAR(_car.LapOnTrack() - 1 + _position, _laps, 0.01) << "car " << _car.pitsSlot;
 
-    if (_car.aii_event != _event && (_event = _car.aii_event)) {
+    if (_car.aii_event != _event) {
+      _event = _car.aii_event;
       const auto* overtake = dynamic_cast<const AIBattleCleanOvertake*>(_event.get());
-      ++tally[overtake && overtake->DefenderBlocks() ? "block" : std::string(_event->Name())];
+      if (_event) ++tally[overtake && overtake->DefenderBlocks() ? "block" : std::string(_event->Name())];
     }
     const auto count = [&](const char* what, bool now) {
       const bool began = now && !_was[what];

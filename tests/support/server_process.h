@@ -51,6 +51,7 @@ class ServerProcess {
   static pid_t Spawn(const std::filesystem::path& dataFolder, std::vector<std::string> arguments, int output) {
     arguments.insert(arguments.begin(), {InstallFolder() / "bin/pitwall-server", "--data-dir", dataFolder});
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 

@@ -5,7 +5,6 @@
 namespace pitwall {
 namespace {
 
-using Zephron::UniversalInput::ControlInput;
 using Zephron::UniversalInput::InputSupplier;
 
 /// Answers `axis` and "Submit" as told.

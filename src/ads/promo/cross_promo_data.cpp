@@ -82,10 +82,10 @@ void CrossPromoData::LoadVorthServerEntries(std::function<void(int)> completed) 
   ZpApi* boot = ZpApi::Instance();
   if (!boot) return completed(0);
   // The boot object outlives every scene, and so does the fetch.
-  boot->StartRoutine(_FetchVorthAsync(GetUrlWithParameters(server), std::move(completed)));
+  boot->StartRoutine(FetchVorthAsync(GetUrlWithParameters(server), std::move(completed)));
 }
 
-Routine CrossPromoData::_FetchVorthAsync(std::string serverURL, std::function<void(int)> completed) {
+Routine CrossPromoData::FetchVorthAsync(std::string serverURL, std::function<void(int)> completed) {
   const auto transfer = Slot<Web>().Send({.url = std::move(serverURL), .sizeLimit = kFeedSizeLimit});
   co_await Until([&] { return transfer->IsDone(); });
   const WebResponse& response = transfer->Response();

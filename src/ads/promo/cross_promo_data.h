@@ -75,8 +75,8 @@ class CrossPromoData {
 
  private:
   static void LoadVorthServerEntries(std::function<void(int)> completed);
-  static Routine _FetchVorthAsync(std::string serverURL, std::function<void(int)> completed);
-  static Routine _TrackBeacons(std::vector<std::string> beacons);
+  static Routine FetchVorthAsync(std::string serverURL, std::function<void(int)> completed);
+  static Routine TrackBeacons(std::vector<std::string> beacons);
   static void Track(std::string_view eventName, const CrossPromoEntry& entry, const std::vector<std::string>& beacons);
   static std::shared_ptr<CrossPromoEntry> GetNextFeedCrossPromo();
 };

@@ -33,10 +33,10 @@ void CrossPromoData::Track(std::string_view eventName, const CrossPromoEntry& en
                            {"scene", Slot<Scenes>().Current()}};
   if (Analytics* analytics = ZpApi::Analytics()) analytics->TrackEvent(eventName, parameters);
   // On the boot object, the beacons outlast the scene that showed the entry.
-  if (ZpApi* boot = ZpApi::Instance(); boot && !beacons.empty()) boot->StartRoutine(_TrackBeacons(beacons));
+  if (ZpApi* boot = ZpApi::Instance(); boot && !beacons.empty()) boot->StartRoutine(TrackBeacons(beacons));
 }
 
-Routine CrossPromoData::_TrackBeacons(std::vector<std::string> beacons) {
+Routine CrossPromoData::TrackBeacons(std::vector<std::string> beacons) {
   for (std::string& beacon : beacons) {
     // One after the other; what each answers does not matter.
     const auto transfer = Slot<Web>().Send({.url = std::move(beacon), .sizeLimit = kBeaconSizeLimit});

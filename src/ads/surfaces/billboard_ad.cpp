@@ -48,13 +48,13 @@ Routine BillboardAd::StartRoutine() {
   OnStart.Invoke();
   switch (showMode) {
     case ShowBillboard::Start:
-      co_await _LoadBillboard();
+      co_await LoadBillboardRoutine();
       break;
     case ShowBillboard::Manual:
       break;
     case ShowBillboard::Delay:
       if (delay > 0) co_await Seconds(delay);
-      co_await _LoadBillboard();
+      co_await LoadBillboardRoutine();
       break;
     case ShowBillboard::Distance: {
       const Camera* camera = Camera::Main();
@@ -63,13 +63,13 @@ Routine BillboardAd::StartRoutine() {
         co_await EndOfFrame();
         if (!(camera = Camera::Main())) co_return;
       }
-      co_await _LoadBillboard();
+      co_await LoadBillboardRoutine();
       break;
     }
   }
 }
 
-void BillboardAd::LoadBillboard() { Component::StartRoutine(_LoadBillboard()); }
+void BillboardAd::LoadBillboard() { Component::StartRoutine(LoadBillboardRoutine()); }
 
 Object* BillboardAd::GetRootProviders() const {
   for (Object* child : GetObject().Children()) {
@@ -85,7 +85,7 @@ void BillboardAd::AddToList(BillboardAdProvider& provider, int cpm, std::vector<
   cpmMap.insert(lower, cpm);
 }
 
-Routine BillboardAd::_LoadBillboard() {
+Routine BillboardAd::LoadBillboardRoutine() {
   if (_loadCalled) co_return;
   _loadCalled = true;
   OnLoading.Invoke();

@@ -52,7 +52,7 @@ class BillboardAd : public Component {
   void OnCreate() override;
   void Start() override;
   Routine StartRoutine();
-  Routine _LoadBillboard();
+  Routine LoadBillboardRoutine();
   void AddToList(BillboardAdProvider& provider, int cpm, std::vector<int>& cpmMap);
 
   Ref<Object> rootProviders;

@@ -68,7 +68,7 @@ void CrossPromoTile::OnInit(UITileAd& tile) {
                                    LogInfo("ON GOT CP");
                                    cpEntry = std::move(entry);
                                    if (_tile) _tile->SetVisibility(true);
-                                   StartRoutine(_LoadTile());
+                                   StartRoutine(LoadTile());
                                  }),
                                  Bind([this](const std::string& /*message*/) {
                                    LogInfo("ON *NO* CP");
@@ -78,7 +78,7 @@ void CrossPromoTile::OnInit(UITileAd& tile) {
                                  }));
 }
 
-Routine CrossPromoTile::_LoadTile() {
+Routine CrossPromoTile::LoadTile() {
   if (_tile->txtTitle) _tile->txtTitle->SetText(cpEntry->title);
   url = cpEntry->GetLink(false);
   customer = cpEntry->customer;
@@ -89,10 +89,10 @@ Routine CrossPromoTile::_LoadTile() {
     _tile->TriggerFailed();
     co_return;
   }
-  co_await _LoadSprite();
+  co_await LoadSprite();
 }
 
-Routine CrossPromoTile::_LoadSprite() {
+Routine CrossPromoTile::LoadSprite() {
   Sprites& sprites = TheSprites();
   spriteURL = cpEntry->tileURL;
   const bool realtime = cpEntry->isRealtime;

@@ -47,8 +47,8 @@ class CrossPromoTile : public TileAdProvider {
   const std::string& Url() const { return url; }
 
  private:
-  Routine _LoadTile();
-  Routine _LoadSprite();
+  Routine LoadTile();
+  Routine LoadSprite();
   void ShowPicture(const std::shared_ptr<const Texture>& texture, Vec4 crop);
   void ReportImpression();
   /// Ends a download under way, and lets others try that address.

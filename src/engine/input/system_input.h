@@ -6,8 +6,9 @@
 #include "engine/input/input.h"
 
 union SDL_Event;
-struct _SDL_GameController;
-struct _SDL_Sensor;
+// The library's own names for these two handles, declared here to keep its headers out of ours.
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Sensor;          // NOLINT(bugprone-reserved-identifier)
 struct SDL_SensorEvent;
 
 namespace pitwall {

@@ -44,10 +44,10 @@ Routine VideoCamsManager::StartCams() {
 }
 
 void VideoCamsManager::Update() {
-  if (_activeProject != _GetProject()) RecalculateCams();
+  if (_activeProject != GetProject()) RecalculateCams();
 }
 
-CarResearchProject* VideoCamsManager::_GetProject() {
+CarResearchProject* VideoCamsManager::GetProject() {
   for (CarResearchProject* project : ManagementData::CarDev().GetProjects()) {
     if (project->IsMarkedAsNew() || project->IsRunning()) return project;
   }
@@ -68,7 +68,7 @@ void VideoCamsManager::Show(VideoPlayer* player) {
 void VideoCamsManager::RecalculateCams() {
   TurnOfCams();
   _camName = "GARAGE";
-  _activeProject = _GetProject();
+  _activeProject = GetProject();
   if (!_activeProject || _activeProject->IsMarkedAsNew()) return Show(devIdle.Get());
 
   const int turns = _activeProject->ProjectInfo.devTurns;

@@ -32,7 +32,7 @@ class VideoCamsManager : public Component {
   void PatchCams() const;
   static void PatchCam(VideoPlayer& vp, const std::string& url);
   /// The first project that is finished and not yet shown, or under way.
-  static CarResearchProject* _GetProject();
+  static CarResearchProject* GetProject();
   void RecalculateCams();
   void TurnOfCams() const;
 

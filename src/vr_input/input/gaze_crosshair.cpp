@@ -70,7 +70,8 @@ void GazeCrosshair::Update() {
   IGvrGazeResponder* responder = nullptr;
   if (hit && hit->collider) {
     for (const auto& component : hit->collider->GetObject().Components()) {
-      if ((responder = dynamic_cast<IGvrGazeResponder*>(component.get()))) break;
+      responder = dynamic_cast<IGvrGazeResponder*>(component.get());
+      if (responder) break;
     }
   }
   SetGazeObject(responder);

@@ -5,21 +5,21 @@
 
 namespace pitwall::Zephron {
 
-DUVOConfig::DUVOConfig(Device _DeviceName, bool _EnableBarrelDistortion, bool _EnableChromaticCorrection,
-                       bool _FixedSize, float _IPD, float _ILD, float _FieldOfView, float _ChromaticCorrection,
-                       float _k1, float _k2, int _Width, int _Height)
-    : deviceName(_DeviceName),
-      enableBarrelDistortion(_EnableBarrelDistortion),
-      enableChromaticCorrection(_EnableChromaticCorrection),
-      fixedSize(_FixedSize),
-      IPD(_IPD),
-      ILD(_ILD),
-      fieldOfView(_FieldOfView),
-      chromaticCorrection(_ChromaticCorrection),
-      k1(_k1),
-      k2(_k2),
-      width(std::max(0, _Width)),
-      height(std::max(0, _Height)) {}
+DUVOConfig::DUVOConfig(Device DeviceName, bool EnableBarrelDistortion, bool EnableChromaticCorrection, bool FixedSize,
+                       float IPD, float ILD, float FieldOfView, float ChromaticCorrection, float k1, float k2,
+                       int Width, int Height)
+    : deviceName(DeviceName),
+      enableBarrelDistortion(EnableBarrelDistortion),
+      enableChromaticCorrection(EnableChromaticCorrection),
+      fixedSize(FixedSize),
+      IPD(IPD),
+      ILD(ILD),
+      fieldOfView(FieldOfView),
+      chromaticCorrection(ChromaticCorrection),
+      k1(k1),
+      k2(k2),
+      width(std::max(0, Width)),
+      height(std::max(0, Height)) {}
 
 int DUVOConfig::Width() const {
   return fixedSize ? width : Saturate(static_cast<float>(DUVOController::screenWidthPix) / Dpi() * INCH_TO_MM);

@@ -16,9 +16,8 @@ struct DUVOConfig {
   static inline Vec2 neckPivotToEye{80, 120};
 
   DUVOConfig() = default;
-  DUVOConfig(Device _DeviceName, bool _EnableBarrelDistortion, bool _EnableChromaticCorrection, bool _FixedSize,
-             float _IPD, float _ILD, float _FieldOfView, float _ChromaticCorrection, float _k1, float _k2, int _Width,
-             int _Height);
+  DUVOConfig(Device DeviceName, bool EnableBarrelDistortion, bool EnableChromaticCorrection, bool FixedSize, float IPD,
+             float ILD, float FieldOfView, float ChromaticCorrection, float k1, float k2, int Width, int Height);
 
   Device deviceName = Device::DEFAULT;
   bool enableBarrelDistortion = false;

@@ -42,6 +42,7 @@ void AddBodywork(Shape& car, const std::vector<Section>& cuts, Detail detail, Pa
   constexpr std::array kFineSides{Deck, Shoulder, Flank, Belly, Belly, Belly, Flank, Shoulder, Deck, Spine};
   constexpr std::array kCoarseSides{Shoulder, Belly, Shoulder, Deck};
   std::vector<Outline> rings;
+  rings.reserve(cuts.size());
   for (const Section& cut : cuts) rings.push_back(Rounded(cut, detail));
   car.Loft(
       rings,

@@ -42,6 +42,7 @@ void AddWindows(Shape& building, Vec3 size, float sill, int count) {
 /// Turns a profile of (height, radius) points about the y axis.
 void AddTurned(Shape& shape, Vec3 base, const std::vector<Vec2>& profile, int sides, const Shape::LoftPaints& paints) {
   std::vector<Outline> rings;
+  rings.reserve(profile.size());
   for (const Vec2 point : profile) rings.push_back(Circle(base + kUp * point.x, point.y, sides));
   shape.Loft(rings, paints);
 }

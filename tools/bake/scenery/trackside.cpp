@@ -30,6 +30,7 @@ class Grandstands {
   /// Builds nothing unless all of it fits.
   bool TryBuild(const Pose& middle, int sections) {
     std::vector<Pose> poses;
+    poses.reserve(sections);
     for (int i = 0; i < sections; ++i)
       poses.push_back(Moved(middle, kRight * (i - (sections - 1) / 2.0f) * kStandSectionWidth));
     const auto centre = [](const Pose& pose) { return Moved(pose, kForward * kStandDepth / 2.0f).position; };

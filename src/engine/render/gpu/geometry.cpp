@@ -20,6 +20,8 @@ GLenum ToGl(Primitive primitive) {
                                            : GL_TRIANGLE_STRIP;
 }
 
+// A vertex attribute's offset into the bound buffer travels as a pointer: that is how the GL call takes it.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void PointAt(GLuint buffer, const Layout& layout, int location, int firstElement, int divisor) {
