@@ -6,6 +6,7 @@
 #include "career/cloud/cloud_data_helper.h"
 #include "career/management_data.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -58,6 +59,7 @@ void UIMainMenuManager::Start() {
     zpUserIdentity::AddCustomProvider(std::make_unique<EmailIdentity>(CloudDataHelper::kEmailAccounts));
   if (EmailIdentity* email = UIEmailSignin::Provider()) email->ui = emailUI.Get();
   if (zpSettings::HasBuildFlag("cacheStartClean")) ManagementData::DeleteCacheAll();
+  if (const auto target = ParseNumber<int>(zpSettings::GetVariable("targetFPS", ""))) Time::SetTargetFrameRate(*target);
   StartRoutine(Intro());
 }
 
