@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/ads.h"
 #include "ads/zp_ads.h"
 #include "career/cloud/cloud_data_helper.h"
 #include "career/management_data.h"
@@ -44,6 +45,8 @@ void UIMainMenuManager::Describe(TypeInfo& type) {
   type.Action("ClickStart", &UIMainMenuManager::ClickStart);
   type.Action("ClickOptions", &UIMainMenuManager::ClickOptions);
   type.Action("ClickWithdrawConsent", &UIMainMenuManager::ClickWithdrawConsent);
+  type.Action("TestCacheAd", &UIMainMenuManager::TestCacheAd);
+  type.Action("TestShowAd", &UIMainMenuManager::TestShowAd);
 }
 
 void UIMainMenuManager::OnCreate() {
@@ -154,6 +157,14 @@ void UIMainMenuManager::ClickStart() {
 }
 
 void UIMainMenuManager::ClickOptions(bool open) { rootOptions->SetActive(open); }
+
+void UIMainMenuManager::TestCacheAd() {
+  if (Zephron::Ads* ads = Zephron::ZpApi::Ads()) ads->CacheAd();
+}
+
+void UIMainMenuManager::TestShowAd() {
+  if (Zephron::Ads* ads = Zephron::ZpApi::Ads()) ads->ShowAd(false);
+}
 
 void UIMainMenuManager::ClickWithdrawConsent() {
   Preferences& preferences = Slot<Preferences>();
