@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/time.h"
 #include "engine/device/window.h"
 #include "engine/engine.h"
 #include "engine/input/system_input.h"
@@ -17,6 +18,13 @@ using namespace std::chrono_literals;
 constexpr auto kShortestFrame = 6ms;
 constexpr auto kBackgroundNap = 50ms;
 
+std::chrono::steady_clock::duration ShortestFrame() {
+  const int target = Time::TargetFrameRate();
+  if (target <= 0) return kShortestFrame;
+  return std::max<std::chrono::steady_clock::duration>(
+      kShortestFrame, std::chrono::duration_cast<std::chrono::steady_clock::duration>(1s) / target);
+}
+
 }  // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
@@ -25,7 +33,7 @@ void RunMainLoop(Engine& engine, Window& window) {
   auto previous = std::chrono::steady_clock::now();
 
   while (!Engine::IsQuitting() && !system.WasClosed()) {
-    std::this_thread::sleep_until(previous + (system.IsInBackground() ? kBackgroundNap : kShortestFrame));
+    std::this_thread::sleep_until(previous + (system.IsInBackground() ? kBackgroundNap : ShortestFrame()));
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
 

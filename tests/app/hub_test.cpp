@@ -618,11 +618,11 @@ TEST_P(HubLook, EveryScreenReadsWell) {
   // What the hub only now and then says: a warning of each kind, every reminder and all the advice.
   const std::int64_t nextTurn = ManagementData::Season().GetCurrentTurn() + 1;
   ManagementData::Drivers().GetDrivers()[0]->SetExpiresInTurn(nextTurn);
-  ContractWarning();
+  GetWarnings();
   for (ManagerResource* manager : ManagementData::Managers().GetManagers()) manager->SetExpiresInTurn(nextTurn);
-  ContractWarning();
+  GetWarnings();
   ManagementData::Drivers().GetDrivers()[0]->SetExpiresInTurn(nextTurn + 5);
-  ContractWarning();
+  GetWarnings();
   ManagementData::Drivers().GetDrivers()[1]->seat = -1;
   GatherTeamAdvice();
   for (SecureTimer* timer : {&ManagementData::Season().GetNextRaceTimer().GetTimer(),

@@ -23,6 +23,12 @@ class Time {
   /// Counts from the next frame on; 0 pauses.
   static void SetScale(float scale) { Slot<Time>()._scale = scale > 0 ? scale : 0; }
 
+  /// Frames a second that the application should not exceed; 0 leaves the pace to the display.
+  static int TargetFrameRate() { return Slot<Time>()._targetFrameRate; }
+  static void SetTargetFrameRate(int framesPerSecond) {
+    Slot<Time>()._targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0;
+  }
+
   void BeginFrame(float realDelta, float delta) {
     _realDelta = realDelta;
     _delta = delta;
@@ -33,6 +39,7 @@ class Time {
 
  private:
   float _scale = 1;
+  int _targetFrameRate = 0;
   float _delta = 0;
   float _realDelta = 0;
   double _now = 0;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "ads/ads.h"
 #include "ads/zp_ads.h"
 #include "career/cloud/cloud_data_helper.h"
 #include "career/management_data.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -43,6 +45,8 @@ void UIMainMenuManager::Describe(TypeInfo& type) {
   type.Action("ClickStart", &UIMainMenuManager::ClickStart);
   type.Action("ClickOptions", &UIMainMenuManager::ClickOptions);
   type.Action("ClickWithdrawConsent", &UIMainMenuManager::ClickWithdrawConsent);
+  type.Action("TestCacheAd", &UIMainMenuManager::TestCacheAd);
+  type.Action("TestShowAd", &UIMainMenuManager::TestShowAd);
 }
 
 void UIMainMenuManager::OnCreate() {
@@ -58,6 +62,7 @@ void UIMainMenuManager::Start() {
     zpUserIdentity::AddCustomProvider(std::make_unique<EmailIdentity>(CloudDataHelper::kEmailAccounts));
   if (EmailIdentity* email = UIEmailSignin::Provider()) email->ui = emailUI.Get();
   if (zpSettings::HasBuildFlag("cacheStartClean")) ManagementData::DeleteCacheAll();
+  if (const auto target = ParseNumber<int>(zpSettings::GetVariable("targetFPS", ""))) Time::SetTargetFrameRate(*target);
   StartRoutine(Intro());
 }
 
@@ -152,6 +157,14 @@ void UIMainMenuManager::ClickStart() {
 }
 
 void UIMainMenuManager::ClickOptions(bool open) { rootOptions->SetActive(open); }
+
+void UIMainMenuManager::TestCacheAd() {
+  if (Zephron::Ads* ads = Zephron::ZpApi::Ads()) ads->CacheAd();
+}
+
+void UIMainMenuManager::TestShowAd() {
+  if (Zephron::Ads* ads = Zephron::ZpApi::Ads()) ads->ShowAd(false);
+}
 
 void UIMainMenuManager::ClickWithdrawConsent() {
   Preferences& preferences = Slot<Preferences>();

@@ -45,6 +45,9 @@ class UIMainMenuManager : public Component {
   void ClickStart();
   void ClickOptions(bool open);
   void ClickWithdrawConsent();
+  /// For trying the ads out: cache an interstitial, and show one.
+  void TestCacheAd();
+  void TestShowAd();
 
  private:
   void OnCreate() override;

@@ -56,7 +56,7 @@ void UISyncManager::Sync() {
   const char* term = ManagementData::IsDataLoaded()     ? "Saving your progress"
                      : Zephron::ZpApi::IsFirstSession() ? "Starting career"
                                                         : "Loading";
-  if (_standardBg) _standardBg->ShowLoadingUI(Translate(term), UIStandardBackground::kUploading);
+  if (_standardBg) _standardBg->ShowLoadingUI(Translate(term), 0);
   CloudDataHelper::Authenticate(
       Bind([this](const std::string&) { StartRoutine(SyncProcess()); }), Bind([this](const BackendFailure& failure) {
         EventTracking::TrackDebug(fmt::format("AF-{}-{}", failure.reasonCode, zpUserIdentity::lastProvider()),

@@ -13,7 +13,7 @@ bool ExpiresThisRace(const DriverResource* driver) {
 
 bool ExpiresThisRace(const ManagerResource* manager) { return !manager->vacancy && manager->GetRemainingTurns() <= 1; }
 
-std::string ContractWarning() {
+std::string GetWarnings() {
   const auto expires = [](const auto* person) { return ExpiresThisRace(person); };
   const bool driver = std::ranges::any_of(ManagementData::Drivers().GetDrivers(), expires);
   const bool manager = std::ranges::any_of(ManagementData::Managers().GetManagers(), expires);

@@ -14,7 +14,7 @@ bool ExpiresThisRace(const DriverResource* driver);
 bool ExpiresThisRace(const ManagerResource* manager);
 
 /// The translated warning about such contracts; empty when there are none.
-std::string ContractWarning();
+std::string GetWarnings();
 
 /// Whether both race seats are taken.
 bool CanRaceCheckUI();

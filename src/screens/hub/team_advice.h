@@ -9,8 +9,12 @@ namespace pitwall {
 struct TeamCommsMessage {
   static constexpr int kNobody = -1;
 
+  /// No piece of advice is urgent yet.
+  bool urgent = false;
   /// The speaker's name.
   std::string title;
+  /// Seconds until the advice lapses; -1 for never.
+  float timeRemaining = -1;
   std::string message;
   /// The speaker's slot among the drivers, or else the speaker's `ManagerType`.
   int driver = kNobody;

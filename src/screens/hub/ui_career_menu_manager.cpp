@@ -235,7 +235,7 @@ void UICareerMenuManager::ClickRace() {
   SeasonData& season = ManagementData::Season();
   if (season.IsSeasonCompleted()) {
     Slot<Scenes>().Load("new-season");
-  } else if (const std::string warning = warningSkipped ? "" : ContractWarning(); !warning.empty()) {
+  } else if (const std::string warning = warningSkipped ? "" : GetWarnings(); !warning.empty()) {
     ActivateMessageUI(Translate("WARNING"), warning, true);
     warningSkipped = true;
   } else if (!CanRaceCheckUI()) {

@@ -19,7 +19,8 @@ class UIStandardBackground : public Component {
   static constexpr int kDownloading = 1;
   static constexpr int kUploading = -1;
 
-  /// An empty message reads "Loading". `accessInfo` is one of the two above, or 0 for no icon.
+  /// An empty message reads "Loading". `accessInfo` is one of the two above, or 0 for no icon, as while syncing, which
+  /// goes both ways.
   void ShowLoadingUI(const std::string& loadingMessage, int accessInfo);
   void HideLoadingUI();
 
