@@ -49,7 +49,6 @@ class UIDailyReward : public Component {
   void ClickDone();
   void OnRewardClaiming();
   void OnRewardClaimed();
-  int OpeningRewards() const { return openingReward; }
 
   /// The index of the card of high value, or -1.
   static int DrawHighValueCard(Random& random);

@@ -89,7 +89,14 @@ std::optional<Service::Problem> HttpServer::Bind(const Options& options) {
   });
 
   int port = options.port;
-  if (port == 0 ? (port = _server->bind_to_any_port(options.host)) < 0 : !_server->bind_to_port(options.host, port)) {
+  bool bound = false;
+  if (port == 0) {
+    port = _server->bind_to_any_port(options.host);
+    bound = port >= 0;
+  } else {
+    bound = _server->bind_to_port(options.host, port);
+  }
+  if (!bound) {
     return fmt::format("Cannot listen on {} port {}. Is another server running?", options.host, options.port);
   }
   // The library's backlog of five drops connections when many players come at once.

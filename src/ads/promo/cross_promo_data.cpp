@@ -53,10 +53,6 @@ const std::vector<std::shared_ptr<CrossPromoEntry>>& CrossPromoData::Entries() {
 
 int CrossPromoData::CurrentEntry() { return TheStore().currentEntry; }
 
-void CrossPromoData::SetRealtimeProvider(std::unique_ptr<IRealTimeVorthProvider> provider) {
-  TheStore().realtimeProvider = std::move(provider);
-}
-
 void CrossPromoData::InitCrossPromos(std::function<void(int count)> completed) {
   if (!Setting("zp_promo_server").empty()) {
     return LoadVorthServerEntries([completed = std::move(completed)](int count) {

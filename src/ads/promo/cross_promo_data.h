@@ -49,8 +49,6 @@ class CrossPromoData {
   /// The feed, in the order added.
   static const std::vector<std::shared_ptr<CrossPromoEntry>>& Entries();
   static int CurrentEntry();
-  /// For a test: the live provider in use from now on.
-  static void SetRealtimeProvider(std::unique_ptr<IRealTimeVorthProvider> provider);
 
   // Addresses
 

@@ -78,8 +78,6 @@ class InSceneAdCube : public Component {
   Signal<InSceneAdCube&> OnRewardCompletedEvent;
   Signal<InSceneAdCube&> OnDestroyEvent;
 
-  Object* CubeInstance() const { return cubeInstance; }
-
  private:
   void OnCreate() override;
   void OnEnable() override;

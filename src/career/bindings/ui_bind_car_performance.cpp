@@ -21,9 +21,12 @@ const PerformanceResource* UIBindCarPerformance::Rating() const {
 void UIBindCarPerformance::Update() {
   constexpr float kFlipSeconds = 1;
   const PerformanceResource* rating = Rating();
-  if (rating && rating->markChange != 0 && (flipChangeTm += Time::Delta()) > kFlipSeconds) {
-    flipChangeTm = 0;
-    showChange = !showChange;
+  if (rating && rating->markChange != 0) {
+    flipChangeTm += Time::Delta();
+    if (flipChangeTm > kFlipSeconds) {
+      flipChangeTm = 0;
+      showChange = !showChange;
+    }
   }
   Show();
 }

@@ -38,7 +38,8 @@ void PathFollower::Animate() {
   // Counted on past the end of the list for each further lap. The laps are taken off `to`, exactly as wrapping does,
   // so that rounding can neither skip a waypoint nor repeat it.
   for (std::size_t next = std::ranges::upper_bound(waypoints, from) - waypoints.begin();; ++next) {
-    const float beyond = (to - static_cast<float>(next / waypoints.size())) - waypoints[next % waypoints.size()];
+    const std::size_t laps = next / waypoints.size();
+    const float beyond = (to - static_cast<float>(laps)) - waypoints[next % waypoints.size()];
     if (beyond < 0) break;
     waypointPassed.Emit(next % waypoints.size(), Time::Delta() * beyond / step);
   }

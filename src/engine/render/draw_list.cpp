@@ -32,12 +32,6 @@ void DrawList::Add(const Model& model, const Mat4& toWorld, const Paints& paints
   }
 }
 
-void DrawList::AddCustom(Vec3 position, int order, std::function<void(const View&)> draw) {
-  _transparent.push_back(
-      {order, -glm::distance(position, view.Eye()), nullptr, nullptr, static_cast<int>(_customs.size())});
-  _customs.push_back(std::move(draw));
-}
-
 void DrawList::Draw(std::vector<Item>& items) {
   std::ranges::sort(items, {}, [](const Item& item) {
     return std::tuple(item.order, item.depth, item.material, item.mesh, item.index);
@@ -49,11 +43,6 @@ void DrawList::Draw(std::vector<Item>& items) {
   std::size_t waitingTriangles = 0;
   for (auto item = items.begin(); item != items.end();) {
     const Item& first = *item;
-    if (!first.mesh) {
-      _customs[item++->index](view);
-      inUse = nullptr;
-      continue;
-    }
     batch.clear();
     for (; item != items.end() && item->mesh == first.mesh && item->material == first.material; ++item) {
       batch.push_back(_instances[item->index]);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/render/model.h"
@@ -17,8 +16,6 @@ class DrawList {
   void Add(const Mesh& mesh, const Material& material, const Mat4& toWorld, const Paints& paints = {});
   /// `material`, if given, takes the place of the model's own.
   void Add(const Model& model, const Mat4& toWorld, const Paints& paints = {}, const Material* material = nullptr);
-  /// For what draws itself: `draw` is called among the transparent things, as one of `order` that is at `position`.
-  void AddCustom(Vec3 position, int order, std::function<void(const View&)> draw);
 
   void DrawOpaque() { Draw(_opaque); }
   void DrawTransparent() { Draw(_transparent); }
@@ -30,8 +27,8 @@ class DrawList {
     int order;
     float depth;  ///< Negative distance where far must come before near, else 0.
     const Material* material;
-    const Mesh* mesh;  ///< Null for a custom one.
-    int index;         ///< Into `_instances`, or `_customs`.
+    const Mesh* mesh;
+    int index;  ///< Into `_instances`.
   };
 
   void Draw(std::vector<Item>& items);
@@ -39,7 +36,6 @@ class DrawList {
   std::vector<Item> _opaque;
   std::vector<Item> _transparent;
   std::vector<Instance> _instances;
-  std::vector<std::function<void(const View&)>> _customs;
 };
 
 }  // namespace pitwall

@@ -179,6 +179,7 @@ Result<std::vector<Model::Piece>> ReadPieces(const gltf::Model& file, const std:
   const gltf::Scene* scene = Element(file.scenes, std::max(file.defaultScene, 0));
   if (!scene) return Fail("there is no scene");
   std::vector<std::pair<int, Mat4>> waiting;
+  waiting.reserve(scene->nodes.size());
   for (const int root : scene->nodes) waiting.emplace_back(root, Mat4(1));
 
   std::vector<Model::Piece> pieces;

@@ -48,8 +48,6 @@ class XR {
   /// Once a frame, before the rest.
   void BeginFrame();
 
-  /// While an eye is drawn: -1 the left, 1 the right, 0 when the picture is not for one eye.
-  int DrawingEye() const { return _eye; }
   /// How far the drawing eye lies to the right of the camera, in metres.
   float EyeOffset() const { return static_cast<float>(_eye) * eyeDistance * 0.5f; }
   /// The pixels that one eye's picture has.

@@ -185,7 +185,7 @@ class Builder {
       if (parameter) *parameter = attribute.value;
       return parameter != nullptr;
     });
-    const Result<Built> built = BuildObject({&use.document->root.children.front(), &use}, parent);
+    Result<Built> built = BuildObject({&use.document->root.children.front(), &use}, parent);
     PITWALL_TRY(built);
     PITWALL_TRY(Fill(source, std::move(attributes), *built, use.slot ? *use.slot : *built->object));
     return built;

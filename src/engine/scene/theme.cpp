@@ -1,7 +1,6 @@
 #include "engine/scene/theme.h"
 
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
 #include "engine/scene/object.h"
@@ -68,13 +67,6 @@ Result<> Theme::Apply(std::string_view styles, Component& component) const {
     }
   }
   return {};
-}
-
-Color ThemeColor(std::string_view name) {
-  const Result<Color> color = Slot<Theme>().ParseColor(name);
-  if (color) return *color;
-  LogError("{}", color.error().message);
-  return Color::Hex(0xFF00FF);
 }
 
 }  // namespace pitwall

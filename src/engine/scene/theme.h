@@ -30,7 +30,4 @@ class Theme {
   StringMap<std::vector<XmlAttribute>> _styles;
 };
 
-/// A colour of the theme. An unknown name is a logged error and magenta.
-Color ThemeColor(std::string_view name);
-
 }  // namespace pitwall

@@ -11,14 +11,6 @@ Object* World::FindObject(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<Object*> World::FindTagged(std::string_view tag) const {
-  std::vector<Object*> found;
-  for (const auto& object : _objects) {
-    if (object->IsActiveInHierarchy() && object->tag == tag) found.push_back(object.get());
-  }
-  return found;
-}
-
 void World::BroadcastMessage(std::string_view message, const Argument& argument) {
   for (Object* root : std::vector(_roots)) root->BroadcastMessage(message, argument);
 }

@@ -23,7 +23,6 @@ class World {
     return AllMatching(typeid(T), [](const Component& component) { return !!dynamic_cast<const T*>(&component); });
   }
   Object* FindObject(std::string_view name) const;
-  std::vector<Object*> FindTagged(std::string_view tag) const;
   /// To every active object.
   void BroadcastMessage(std::string_view message, const Argument& argument = {});
 

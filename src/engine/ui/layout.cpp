@@ -227,6 +227,7 @@ void Layout::ArrangeLine(const Widget& widget, const Rect& area) {
 
   const std::vector<float> widths = FlowWidths(widget, flow, room.x);
   std::vector<float> heights;
+  heights.reserve(flow.size());
   for (std::size_t i = 0; i < flow.size(); ++i) {
     heights.push_back(along == kY ? HeightAt(*flow[i], widths[i], room.y)
                                   : HeightIn(*flow[i], widths[i], room.y, AlignOf(*flow[i], widget) == Align::Stretch));

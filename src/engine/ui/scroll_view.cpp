@@ -75,7 +75,8 @@ Rect ScrollView::ArrangeContent(const Rect& inside) {
 float ScrollView::ThumbLength() const { return std::max(kShortestThumb, Size().y * Size().y / (Size().y + _range)); }
 
 void ScrollView::Paint(Painter& painter) const {
-  Widget::Paint(painter);
+  // The surface only: a scroll view has no caption, and its colour is the thumb's.
+  Widget::Paint(painter);  // NOLINT(bugprone-parent-virtual-call)
   if (_range <= 0) return;
   const Vec2 corner{Size().x - kBarWidth, (Size().y - ThumbLength()) * Position() / _range};
   painter.DrawBox(Rect::At(corner, {kBarWidth, ThumbLength()}), kBarWidth / 2, {color});

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -66,7 +65,6 @@ class Widget : public Component, public Box, public Surface {
 
   Rect Whole() const { return {Vec2(0), Size()}; }
   Rect Inside() const { return padding.Inside(Whole()); }
-  std::span<Widget* const> ChildWidgets() const { return _children; }
 
  private:
   friend class Layout;

@@ -28,7 +28,6 @@ class HouseAdCard : public Component {
   void Close();
 
   bool IsRewarded() const { return _rewarded; }
-  bool HasEarned() const { return _earned; }
 
   Result<> Validate() const override;
 

@@ -7,7 +7,6 @@ namespace pitwall {
 
 struct AdvertisingId {
   std::string id;
-  bool trackingAllowed = false;
   std::string error;
 };
 

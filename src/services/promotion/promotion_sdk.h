@@ -18,7 +18,6 @@ class PromotionSdk {
   void DisableService() { _state = State::Disabled; }
 
   State GetState() const { return _state; }
-  const std::string& AppId() const { return _appId; }
 
  private:
   State _state = State::Idle;

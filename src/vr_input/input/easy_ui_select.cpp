@@ -74,10 +74,8 @@ void EasyUiSelect::Initialise() {
   if (conditionalHighlight) ApplyHighlight();
   wasControllerUsed = ControllerUsed();
   waitingForInput = false;
-  if (mode == EasyUiSelectMode::WairForControllerInputOnce && !wasControllerUsed) {
-    waitingForInput = true;
-    ClearSelection();
-  } else if (mode == EasyUiSelectMode::WairForControllerInput) {
+  if ((mode == EasyUiSelectMode::WairForControllerInputOnce && !wasControllerUsed) ||
+      mode == EasyUiSelectMode::WairForControllerInput) {
     waitingForInput = true;
     ClearSelection();
   }

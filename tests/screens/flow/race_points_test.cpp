@@ -27,6 +27,7 @@ class RacePoints : public CareerTest {
 
   static std::vector<int> LastRacePoints(const std::vector<DriverInfo*>& drivers) {
     std::vector<int> points;
+    points.reserve(drivers.size());
     for (const DriverInfo* driver : drivers) points.push_back(driver->lastRacePoints);
     return points;
   }

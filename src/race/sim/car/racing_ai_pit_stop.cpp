@@ -40,13 +40,11 @@ void RacingAI::CheckForPit() {
   if (doPitstop) return;
   const bool worn = GetCurrentTires().IsWorn();
   const bool needed = worn || GetCurrentTires().IsWrongFor(Wetness(), IsRaining());
-  if (finished) {
-    // It took the flag on its way out of the pit lane.
+  // A finished car took the flag on its way out of the pit lane.
+  if (finished || (IsPlayerCar() && _driver->pitNow)) {
     RequestStop();
   } else if (!IsPlayerCar()) {
     if (needed && lap < _track->laps - 1) RequestStop();
-  } else if (_driver->pitNow) {
-    RequestStop();
   } else if (needed && !stayOut && lap < _track->laps) {
     AskForStop(worn ? "LOSING GRIP ON MY TIRES" : "LOSING GRIP IN THE WET!");
   }
