@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "engine/core/clock.h"
 #include "game_test.h"
 
 namespace pitwall {
@@ -41,6 +42,29 @@ TEST_F(GameTest, AFullDiskIsToldAndTheLastSaveStaysGood) {
   Start();
   EXPECT_EQ(Do("career")["cached"], saved);
   Do("play races 1 idle");
+}
+
+TEST_F(GameTest, AGameKilledFromOutsideGoesOnLaterThanItLeft) {
+  Start();
+  Do("play races 1 idle");
+  // The commands save nothing here, so the files are what a kill in the middle of the next one would leave.
+  const Instant killedAt = Slot<Clock>().TrustedNow();
+  const Json saved = Do("career")["cached"];
+  const TempFolder killed;
+  std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+  game.reset();
+  std::filesystem::remove_all(dataFolder.Path());
+  std::filesystem::copy(killed.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+
+  Start();
+  EXPECT_GE(Slot<Clock>().TrustedNow(), killedAt);
+  Do("play races 1 idle");
+  // Otherwise the progress of this run would look older than what it follows.
+  const Json cached = Do("career")["cached"];
+  for (const auto& [id, group] : saved.items()) {
+    EXPECT_GE(cached[id]["timestampLastChange"].get<std::string>(), group["timestampLastChange"].get<std::string>())
+        << id;
+  }
 }
 
 }  // namespace

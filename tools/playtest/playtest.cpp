@@ -93,10 +93,19 @@ Result<> Playtest::WaitForText(std::string_view text, float limit) {
   return WaitUntil([&] { return IsTextShown(text); }, fmt::format("the text \"{}\"", text), limit);
 }
 
-void Playtest::AdvanceClock(double seconds) { static_cast<VirtualClock&>(Slot<Clock>()).Advance(seconds); }
+void Playtest::AdvanceClock(double seconds) {
+  auto& clock = static_cast<VirtualClock&>(Slot<Clock>());
+  clock.Advance(seconds);
+  // The career is stamped by this clock, and a kill from outside comes between two saves. A second ahead costs a
+  // write a second, and a restart after a kill may begin that much later.
+  if (clock.TrustedNow() > _clockWritten) WriteClock(clock.TrustedNow() + std::chrono::seconds(1));
+}
 
-void Playtest::SaveClock() const {
-  const Result<> saved = WriteFile(ClockFile(), std::to_string(Slot<Clock>().TrustedNow().time_since_epoch().count()));
+void Playtest::SaveClock() { WriteClock(Slot<Clock>().TrustedNow()); }
+
+void Playtest::WriteClock(Instant time) {
+  _clockWritten = time;
+  const Result<> saved = WriteFile(ClockFile(), std::to_string(time.time_since_epoch().count()));
   if (!saved) LogWarning("{}", saved.error().message);
 }
 

@@ -45,9 +45,11 @@ class Playtest {
   Result<> WaitUntil(const std::function<bool()>& condition, std::string_view what, float limit = kLongestWait);
   Result<> WaitForScene(std::string_view name, float limit = kLongestWait);
   Result<> WaitForText(std::string_view text, float limit = kLongestWait);
+  /// Keeps the clock's file ahead of the clock, so that a run killed before its next `SaveClock` does not start in
+  /// its own past either.
   void AdvanceClock(double seconds);
-  /// So that a run that is killed after this does not start in its own past.
-  void SaveClock() const;
+  /// So that the next run goes on from now.
+  void SaveClock();
 
   /// Whether `Click` would work.
   bool CanClick(std::string_view target) const;
@@ -70,6 +72,7 @@ class Playtest {
   explicit Playtest(PlaytestOptions options) : _options(std::move(options)) {}
   Result<> Open();
   std::filesystem::path ClockFile() const { return _options.app.dataFolder / "virtual-clock"; }
+  void WriteClock(Instant time);
   void Send(InputEvent event);
   /// In pixels.
   Result<Vec2> AimAt(Control& control);
@@ -80,6 +83,8 @@ class Playtest {
   /// With sound: when the first frame began, and the game seconds played since.
   std::chrono::steady_clock::time_point _paceFrom;
   double _pacedSeconds = 0;
+  /// What the clock's file says.
+  Instant _clockWritten = Instant::min();
 };
 
 }  // namespace pitwall
