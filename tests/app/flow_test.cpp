@@ -206,6 +206,19 @@ TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {
   EXPECT_EQ(Turn(), 2);
 }
 
+TEST_F(GameFlow, ANewSeasonIsCachedWhileACommitIsStillOnItsWay) {
+  Start();
+  StartFromMenu();
+  Do({"wait scene new-season", "wait 1"});
+  ManagementData::SyncAll({}, {});
+  ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC);
+  Do("click #row0/start");
+  ASSERT_TRUE(game->WaitUntil([] { return !ManagementData::Season().GetAllRaces().empty(); }, "the season", 60));
+  ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC) << "the commit ended first";
+  const Json career = Do("career");
+  EXPECT_EQ(career["cached"], career["groups"]);
+}
+
 TEST_F(GameFlow, ANewSeasonWithoutChampionshipsSaysWhyAndLetsThePlayerTryAgain) {
   options.app.launch.variables = {{"championshipList", ""}};
   Start();

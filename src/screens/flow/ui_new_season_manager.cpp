@@ -177,7 +177,8 @@ void UINewSeasonManager::OnSeasonDefinition(int requiredLevel, const std::string
                           ManagementData::CacheChangeOf(season);
                           ManagementData::UpdateSeasonLogic();
                           ManagementData::Player().winIsLevelUp = requiredLevel == GetPlayerLevel();
-                          ManagementData::CacheAll();
+                          // A commit of the turn before may still run; the new season must not wait for it.
+                          ManagementData::CacheAllAtOnce();
                           StartRoutine(PreloadTracks());
                         }),
                         Bind([this](const DataError&) { ShowError(""); }));
@@ -257,7 +258,7 @@ void UINewSeasonManager::OnUpdateTeamName() {
 void UINewSeasonManager::ClickStartSeason() {
   EventTracking::NotifyStartSeason();
   OnUpdateTeamName();
-  ManagementData::CacheAll();
+  ManagementData::CacheAllAtOnce();
   CloudDataHelper::UpdatePlayerName(ManagementData::Player().teamName, [](bool) { Slot<Scenes>().Load("sync"); }, true);
 }
 
