@@ -55,7 +55,7 @@ Database::Database(const std::filesystem::path& file)
 
 std::optional<std::string> Database::SetAsideIfDamaged(const std::filesystem::path& file) {
   if (!IsDamaged(file)) return std::nullopt;
-  const std::string place = fmt::format("{}.damaged-{:.8}", file.string(), RandomToken());
+  std::string place = fmt::format("{}.damaged-{:.8}", file.string(), RandomToken());
   std::error_code hasNoLog;
   std::filesystem::rename(file.string() + "-wal", place + "-wal", hasNoLog);
   std::filesystem::rename(file, place);

@@ -61,7 +61,8 @@ Routine BillboardAd::StartRoutine() {
       if (!camera) break;
       while (glm::distance(GetObject().Position(), camera->GetObject().Position()) > distance) {
         co_await EndOfFrame();
-        if (!(camera = Camera::Main())) co_return;
+        camera = Camera::Main();
+        if (!camera) co_return;
       }
       co_await LoadBillboardRoutine();
       break;

@@ -60,8 +60,6 @@ DateTime DateTime::FromBinary(std::int64_t stamp) {
 
 std::int64_t DateTime::ToBinary() const { return Ticks() | static_cast<std::int64_t>(_kind) << kKindShift; }
 
-Instant DateTime::ToInstant() const { return Instant(chrono::floor<Instant::duration>(_ticks - kUnixEpoch)); }
-
 std::optional<DateTime> DateTime::FromIso(std::string_view text) {
   constexpr std::string_view kShape = "9999-99-99T99:99:99";
   if (!HasShape(text, kShape)) return std::nullopt;

@@ -35,7 +35,6 @@ class DateTime {
 
   /// Counted in UTC for local times too.
   std::int64_t Ticks() const { return _ticks.count(); }
-  Instant ToInstant() const;
 
   /// Stays within the years 1 to 9999.
   DateTime operator+(TimeSpan span) const { return {_ticks + span, _kind, _utcOffset}; }

@@ -75,8 +75,7 @@ Rect ScrollView::ArrangeContent(const Rect& inside) {
 float ScrollView::ThumbLength() const { return std::max(kShortestThumb, Size().y * Size().y / (Size().y + _range)); }
 
 void ScrollView::Paint(Painter& painter) const {
-  // The surface only: a scroll view has no caption, and its colour is the thumb's.
-  Widget::Paint(painter);  // NOLINT(bugprone-parent-virtual-call)
+  PaintSurface(painter);
   if (_range <= 0) return;
   const Vec2 corner{Size().x - kBarWidth, (Size().y - ThumbLength()) * Position() / _range};
   painter.DrawBox(Rect::At(corner, {kBarWidth, ThumbLength()}), kBarWidth / 2, {color});

@@ -41,7 +41,7 @@ void Slider::Change(float wanted) {
 }
 
 void Slider::Paint(Painter& painter) const {
-  Widget::Paint(painter);
+  PaintSurface(painter);
   const float middle = Size().y / 2;
   const Vec2 knob{Lerp(kKnobRadius, Size().x - kKnobRadius, InverseLerp(minValue, maxValue, value)), middle};
   const Vec2 start{0, middle - kTrackRadius};

@@ -62,6 +62,8 @@ Rect Widget::Bounds() const {
 
 Canvas* Widget::GetCanvas() const { return GetObject().GetInParents<Canvas>(); }
 
-void Widget::Paint(Painter& painter) const { painter.DrawSurface(Whole(), *this); }
+void Widget::Paint(Painter& painter) const { PaintSurface(painter); }
+
+void Widget::PaintSurface(Painter& painter) const { painter.DrawSurface(Whole(), *this); }
 
 }  // namespace pitwall

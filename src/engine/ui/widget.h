@@ -48,6 +48,8 @@ class Widget : public Component, public Box, public Surface {
   virtual void Paint(Painter& painter) const;
 
  protected:
+  /// The fill and the border alone, for a control that draws the rest itself and no caption.
+  void PaintSurface(Painter& painter) const;
   /// Catches up with changed fields, and says whether the content may need another size.
   virtual bool RefreshContent() { return false; }
   /// Of what the widget itself shows, without padding.

@@ -44,8 +44,6 @@ class UIDriversManager : public Component {
   void OnCancel();
   void OnHurry(std::string resID);
 
-  bool IsInScoutMode() const { return _inScoutMode; }
-
  private:
   void OnEnable() override;
   void Update() override;

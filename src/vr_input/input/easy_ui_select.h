@@ -38,7 +38,6 @@ class EasyUiSelect : public Component {
 
   void SetFirstSelect(bool forceSelection);
   void ClearSelection();
-  bool IsReady() const { return _readyForUse; }
 
  private:
   void Start() override;

@@ -73,6 +73,7 @@ std::string RacingLineJson(const TrackLayout& layout) {
   std::vector<float> points;
   for (int i = 0; i < layout.Count(); ++i) points.insert(points.end(), {layout.LineAt(i).x, 0, layout.LineAt(i).z});
   std::vector<int> waypoints;
+  waypoints.reserve(layout.waypoints.size());
   for (const LayoutWaypoint& waypoint : layout.waypoints) waypoints.push_back(waypoint.sample);
   return fmt::format("{{\"points\":[{:.3f}],\n\"waypoints\":[{}]}}\n", fmt::join(points, ","),
                      fmt::join(waypoints, ","));
