@@ -188,7 +188,8 @@ Result<> TrySetups(Playtest& game) {
   constexpr float kLooksEvery = 1;
   std::vector<QualiRuns> runs(Weekend()->playerTeam->cars.size());
   std::size_t selected = 0;
-  while (Weekend() && !Weekend()->IsQualiDone()) {
+  for (float waited = 0; Weekend() && !Weekend()->IsQualiDone(); waited += kLooksEvery) {
+    if (waited > kSessionPatience) return Fail("qualifying did not end");
     for (std::size_t car = 0; car < runs.size(); ++car) {
       PITWALL_TRY(NextQualiStep(game, runs[selected]));
       if (runs.size() > 1 && game.CanClick("#swap")) {
