@@ -271,5 +271,22 @@ TEST_F(RaceViewTest, PlayingOnClicksTheViewAndNamesAButtonThatItLacks) {
   EXPECT_FALSE(Manager().started);
 }
 
+TEST_F(RaceViewTest, TheSensiblePlayerTriesSetupsInQualifyingAndRacesOnTheFastest) {
+  Do("play grid sensible");
+  ASSERT_TRUE(Manager().InRaceMode());
+  // Its runs went out with the sliders clicked at their ends or their middle, and the fastest is not the one that the
+  // sliders start on.
+  const auto clicked = [](float value) {
+    return std::ranges::any_of(std::array{0.0f, 0.5f, 1.0f}, [&](float at) { return std::abs(value - at) < 0.05f; });
+  };
+  for (RacingAI* car : Team().cars) {
+    EXPECT_TRUE(clicked(car->setup_wings)) << car->setup_wings;
+    EXPECT_TRUE(clicked(car->setup_gears)) << car->setup_gears;
+  }
+  EXPECT_TRUE(std::ranges::any_of(Team().cars, [](const RacingAI* car) {
+    return std::abs(car->setup_wings - 0.5f) > 0.05f || std::abs(car->setup_gears - 0.5f) > 0.05f;
+  }));
+}
+
 }  // namespace
 }  // namespace pitwall

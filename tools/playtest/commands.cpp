@@ -89,7 +89,11 @@ Answer SwitchNetwork(Playtest&, std::string_view state) {
 Answer Play(Playtest& game, std::string_view rest) {
   const std::string_view what = TakeWord(rest);
   if (what == "hub") return Done(PlayToHub(game));
-  if (what == "grid") return Done(PlayToGrid(game));
+  if (what == "grid") {
+    if (rest.empty() || rest == "idle") return Done(PlayToGrid(game));
+    if (rest == "sensible") return Done(PlayToGrid(game, Player::Sensible));
+    return Fail("the player is idle or sensible: play grid sensible");
+  }
   if (what == "races") {
     const std::optional<int> races = ParseNumber<int>(TakeWord(rest));
     if (!races || *races < 0) return Fail("play races takes a number of races");
@@ -102,7 +106,7 @@ Answer Play(Playtest& game, std::string_view rest) {
     }
     return Done();
   }
-  return Fail("play hub, play grid, play races N idle or play races N sensible");
+  return Fail("play hub, play grid [sensible], play races N idle or play races N sensible");
 }
 
 Answer RunMonkey(Playtest& game, std::string_view steps) {

@@ -2,6 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
@@ -125,15 +128,76 @@ Result<> ClickWhenDue(Playtest& game, std::string_view target, bool (RaceManager
   return game.Click(target);
 }
 
-/// As a player would: the selected car goes out on its set-up, then the other one. The sensible player picks soft
-/// tires for the fastest lap.
-Result<> SendTheCarsOut(Playtest& game, Player player) {
+/// As the idle player would: the selected car goes out on its set-up, then the other one.
+Result<> SendTheCarsOut(Playtest& game) {
   for (std::size_t car = 0; car < Weekend()->playerTeam->cars.size(); ++car) {
     if (car > 0) PITWALL_TRY(game.Click("#swap"));
     if (Weekend()->playerTeam->GetSelectedCar()->doQuali) continue;
     PITWALL_TRY(game.Click("#setup"));
-    if (player == Player::Sensible) PITWALL_TRY(game.Click("#setupPanel/option0"));
     PITWALL_TRY(game.Click("#setupPanel/confirm"));
+  }
+  return {};
+}
+
+/// Wings and gears, as far across their sliders as the sensible player puts them.
+struct Setup {
+  float wings;
+  float gears;
+};
+
+/// The set-ups that the sensible player tries in qualifying, a timed lap each, in turn: the middle first, then the
+/// corners, where the sliders end, and the middles of the edges. The race starts on the set-up of the car's fastest
+/// lap. The ends lie just inside the sliders, which take a click there for their last value.
+constexpr float kLow = 0.02f;
+constexpr float kHigh = 0.98f;
+constexpr std::array kSetupsToTry{Setup{0.5f, 0.5f},   Setup{kHigh, kLow}, Setup{kLow, kLow},
+                                  Setup{kHigh, kHigh}, Setup{kLow, kHigh}, Setup{0.5f, kLow},
+                                  Setup{kHigh, 0.5f},  Setup{kLow, 0.5f},  Setup{0.5f, kHigh}};
+
+int TimedLaps(const RacingAI& car) {
+  return static_cast<int>(std::ranges::count_if(car.sectorHistory, &RaceSectorHistory::lapComplete));
+}
+
+/// What the sensible player knows of one of its cars in qualifying.
+struct QualiRuns {
+  std::size_t tried = 0;
+  /// The timed laps that the car had done when it went out on its set-up.
+  int lapsBefore = 0;
+};
+
+/// The selected car's next step in qualifying: out on the next set-up when it is in its box, back to the box once it
+/// has done a timed lap on it and there are set-ups left to try.
+Result<> NextQualiStep(Playtest& game, QualiRuns& runs) {
+  const RacingAI& car = *Weekend()->playerTeam->GetSelectedCar();
+  if (runs.tried < kSetupsToTry.size() && game.CanClick("#setup")) {
+    const Setup setup = kSetupsToTry[runs.tried++];
+    PITWALL_TRY(game.Click("#setup"));
+    PITWALL_TRY(game.ClickAcross("#setupPanel/wings", setup.wings));
+    PITWALL_TRY(game.ClickAcross("#setupPanel/gears", setup.gears));
+    PITWALL_TRY(game.Click("#setupPanel/option0"));
+    PITWALL_TRY(game.Click("#setupPanel/confirm"));
+    runs.lapsBefore = TimedLaps(car);
+  } else if (runs.tried < kSetupsToTry.size() && TimedLaps(car) > runs.lapsBefore && game.CanClick("#returnToPits")) {
+    PITWALL_TRY(game.Click("#returnToPits"));
+  }
+  return {};
+}
+
+/// The sensible player tries one set-up after another on both cars until qualifying ends.
+Result<> TrySetups(Playtest& game) {
+  constexpr float kLooksEvery = 1;
+  std::vector<QualiRuns> runs(Weekend()->playerTeam->cars.size());
+  std::size_t selected = 0;
+  for (float waited = 0; Weekend() && !Weekend()->IsQualiDone(); waited += kLooksEvery) {
+    if (waited > kSessionPatience) return Fail("qualifying did not end");
+    for (std::size_t car = 0; car < runs.size(); ++car) {
+      PITWALL_TRY(NextQualiStep(game, runs[selected]));
+      if (runs.size() > 1 && game.CanClick("#swap")) {
+        PITWALL_TRY(game.Click("#swap"));
+        selected = (selected + 1) % runs.size();
+      }
+    }
+    game.Wait(kLooksEvery);
   }
   return {};
 }
@@ -163,8 +227,12 @@ void AnswerTheRadio(Playtest& game) {
 Result<> RunQualifying(Playtest& game, Player player) {
   PITWALL_TRY(
       ClickWhenDue(game, "#startQuali", &RaceManager::CanStartQuali, "the start of qualifying", kScreenPatience));
-  PITWALL_TRY(SendTheCarsOut(game, player));
   PITWALL_TRY(game.Click("#speed3"));
+  if (player == Player::Sensible) {
+    PITWALL_TRY(TrySetups(game));
+  } else {
+    PITWALL_TRY(SendTheCarsOut(game));
+  }
   PITWALL_TRY(ClickWhenDue(game, "#endQuali", &RaceManager::IsQualiDone, "the end of qualifying", kSessionPatience));
   return game.WaitUntil([] { return Weekend() && Weekend()->InRaceMode(); }, "the race", kScreenPatience);
 }

@@ -120,10 +120,22 @@ Result<> Playtest::Hold(std::string_view target, float seconds) {
 Result<> Playtest::Hold(Control& control, float seconds) {
   const Result<Vec2> point = AimAt(control);
   PITWALL_TRY(point);
+  return Press(*point, seconds);
+}
+
+Result<> Playtest::ClickAcross(std::string_view target, float across) {
+  const Result<Control*> control = FindControl(target);
+  PITWALL_TRY(control);
+  const Result<Vec2> point = AimAt(**control, {across, 0.5f});
+  PITWALL_TRY(point);
+  return Press(*point, 0);
+}
+
+Result<> Playtest::Press(Vec2 point, float seconds) {
   const bool touch = Slot<Device>().hasTouchScreen;
-  Send(PointerEvent{*point, true, touch});
+  Send(PointerEvent{point, true, touch});
   Wait(seconds);
-  Send(PointerEvent{*point, false, touch});
+  Send(PointerEvent{point, false, touch});
   Step();
   return {};
 }
@@ -179,12 +191,12 @@ void Playtest::Send(InputEvent event) {
   Step();
 }
 
-Result<Vec2> Playtest::AimAt(Control& control) {
-  const Vec2 centre = control.Bounds().Centre();
+Result<Vec2> Playtest::AimAt(Control& control, Vec2 within) {
+  const auto aim = [&] { return control.Bounds().min + control.Bounds().Size() * within; };
   ScrollView* view = control.GetObject().GetInParents<ScrollView>();
-  if (view && !control.Placed().clip.Contains(centre)) view->Reveal(control);
+  if (view && !control.Placed().clip.Contains(aim())) view->Reveal(control);
 
-  const Vec2 point = control.Bounds().Centre() * Canvas::ScreenPixelsPerUnit();
+  const Vec2 point = aim() * Canvas::ScreenPixelsPerUnit();
   if (EventSystem::HitAt(point).GetControl() != &control) return Fail("{} is covered", control.GetObject().Path());
   return point;
 }

@@ -57,6 +57,8 @@ class Playtest {
   Result<> Click(std::string_view target) { return Hold(target, 0); }
   Result<> Hold(std::string_view target, float seconds);
   Result<> Hold(Control& control, float seconds = 0);
+  /// Clicks the control that far across it, from 0 at its left edge to 1 at its right: where a slider is to go.
+  Result<> ClickAcross(std::string_view target, float across);
   /// Rests the pointer on the control.
   Result<> Gaze(std::string_view target, float seconds);
   /// Turns the emulated head until the control lies under the reticle, and looks at it for that long.
@@ -74,8 +76,9 @@ class Playtest {
   std::filesystem::path ClockFile() const { return _options.app.dataFolder / "virtual-clock"; }
   void WriteClock(Instant time);
   void Send(InputEvent event);
-  /// In pixels.
-  Result<Vec2> AimAt(Control& control);
+  /// In pixels; `within` is the point of the control's bounds, from (0, 0) at its top left to (1, 1).
+  Result<Vec2> AimAt(Control& control, Vec2 within = {0.5f, 0.5f});
+  Result<> Press(Vec2 point, float seconds);
 
   PlaytestOptions _options;
   std::unique_ptr<Window> _window;

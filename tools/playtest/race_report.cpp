@@ -23,7 +23,9 @@ Json DescribeCar(const RacingAI& car) {
           {"tires", ToLower(car.GetCurrentTires().name)},
           {"wear", car.GetCurrentTires().wear},
           {"dnf", car.dnf},
-          {"bestLap", car.GetFastestLapTime()}};
+          {"bestLap", car.GetFastestLapTime()},
+          {"wings", car.setup_wings},
+          {"gears", car.setup_gears}};
 }
 
 }  // namespace
