@@ -171,6 +171,9 @@ TEST_F(ManagementTest, ResearchImprovesTheCarOnce) {
   const std::string attribute = project.ProjectInfo.resourceID1;
   auto& rating = dynamic_cast<PerformanceResource&>(*AbstractResource::FindResource(attribute));
   const float before = rating.GetUnitAmount();
+  // The title was put into words when the project was made; looking it up again finds no term.
+  EXPECT_TRUE(Shows(project.ProjectInfo.title));
+  EXPECT_THAT(ScreenProblems(), IsEmpty());
   Do({"click Buy @1", "wait 0.5"});
   EXPECT_TRUE(project.IsRunning());
   EXPECT_FALSE(game->CanClick("Buy"));

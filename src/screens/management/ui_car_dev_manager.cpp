@@ -135,7 +135,8 @@ void UICarDevManager::ShowProject(UIResearchInfoTile& tile, CarResearchProject& 
     arrow->color = value.color;
   };
 
-  tile.txtTitle->SetText(Translate(info.title));
+  // The title was put into words when the project was made.
+  tile.txtTitle->SetText(info.title);
   showChange(*tile.txtImprovementLabel1, *tile.txtImprovement1, tile.imgImprovementArrow1.Get(), info.resourceID1,
              info.change1, projectReady ? project.GetFinalChange1() : project.GetEstimatedChange1());
 
