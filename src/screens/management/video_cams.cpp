@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "career/career.h"
-#include "engine/assets/localisation.h"
 #include "engine/core/slots.h"
 #include "engine/scene/describe.h"
 #include "framework/settings/zp_settings.h"
@@ -62,7 +61,7 @@ void VideoCamsManager::TurnOfCams() const {
 
 void VideoCamsManager::Show(VideoPlayer* player) {
   if (player) player->GetObject().SetActive(true);
-  if (txtCamName) txtCamName->SetText(Translate(_camName));
+  if (txtCamName) txtCamName->SetText(_camName);
 }
 
 void VideoCamsManager::RecalculateCams() {
