@@ -31,11 +31,6 @@ void UIPurchaseButton::FindChildren() {
   txtTimer = NamedChild<Text>(root, "@@txt-timer@@");
 }
 
-Widget& UIPurchaseButton::GetRootTimeUI() {
-  if (!rootTimer) FindChildren();
-  return *rootTimer;
-}
-
 std::string UIPurchaseButton::GetFormattedPrice(const TimedResource& resource, std::string_view prefix) {
   return std::string(prefix) + FormatAmount(resource.GetPurchasePrice());
 }

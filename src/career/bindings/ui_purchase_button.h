@@ -21,7 +21,6 @@ class UIPurchaseButton : public Component {
   bool trainingMode = false;
 
   void SetEventObject(Object* eventObject) { _eventObject = eventObject; }
-  Widget& GetRootTimeUI();
   static std::string GetFormattedPrice(const TimedResource& resource, std::string_view prefix);
   void ClickButton();
 
