@@ -92,20 +92,14 @@ Result<std::unique_ptr<VideoReader>> VideoReader::FromBytes(std::string bytes) {
   state->io.reset(
       avio_alloc_context(buffer, kBufferSize, 0, &state->memory, MemoryFile::Read, nullptr, MemoryFile::Seek));
   if (!state->io) return Fail("the video cannot be read from memory");
-  return Open(std::move(state), nullptr);
+  return Open(std::move(state));
 }
 
-Result<std::unique_ptr<VideoReader>> VideoReader::FromAddress(const std::string& address) {
-  static const int network = avformat_network_init();
-  (void)network;
-  return Open(std::make_unique<State>(), address.c_str());
-}
-
-Result<std::unique_ptr<VideoReader>> VideoReader::Open(std::unique_ptr<State> state, const char* address) {
+Result<std::unique_ptr<VideoReader>> VideoReader::Open(std::unique_ptr<State> state) {
   Quieten();
   AVFormatContext* format = avformat_alloc_context();
-  if (state->io) format->pb = state->io.get();
-  if (const int error = avformat_open_input(&format, address, nullptr, nullptr); error < 0) {
+  format->pb = state->io.get();
+  if (const int error = avformat_open_input(&format, nullptr, nullptr, nullptr); error < 0) {
     return Fail("the video cannot be opened: {}", Describe(error));
   }
   state->format.reset(format);

@@ -9,13 +9,11 @@
 
 namespace pitwall {
 
-/// A video clip read frame by frame, from bytes in memory or from an address, and begun again after its last frame.
+/// A video clip read frame by frame from bytes in memory, and begun again after its last frame.
 class VideoReader {
  public:
   /// Safe for outside bytes.
   static Result<std::unique_ptr<VideoReader>> FromBytes(std::string bytes);
-  /// Streams from a file or a web address.
-  static Result<std::unique_ptr<VideoReader>> FromAddress(const std::string& address);
   ~VideoReader();
 
   IVec2 Size() const;
@@ -26,7 +24,7 @@ class VideoReader {
  private:
   struct State;
   explicit VideoReader(std::unique_ptr<State> state);
-  static Result<std::unique_ptr<VideoReader>> Open(std::unique_ptr<State> state, const char* address);
+  static Result<std::unique_ptr<VideoReader>> Open(std::unique_ptr<State> state);
 
   std::unique_ptr<State> _state;
 };

@@ -17,27 +17,35 @@ void VideoPlayer::Describe(TypeInfo& type) {
 Image* VideoPlayer::Target() const { return target ? target.Get() : GetObject().Get<Image>(); }
 
 void VideoPlayer::OnEnable() {
-  Result<std::unique_ptr<VideoReader>> reader = Fail("no clip");
-  if (!address.empty()) {
-    reader = VideoReader::FromAddress(address);
-  } else if (Result<std::string> bytes = Slot<Resources>().Read(clip)) {
-    reader = VideoReader::FromBytes(*std::move(bytes));
-  } else {
-    reader = Fail("{}", bytes.error().message);
-  }
-  if (!reader)
-    return LogWarning("The video {} cannot be played: {}", address.empty() ? clip : address, reader.error().message);
+  if (address.empty()) return Play(Slot<Resources>().Read(clip));
+  if (address == _fetchedFrom) return Play(_fetched);
+  // In the background, so that a slow server holds up no frame.
+  _download = Slot<Web>().Get(address);
+}
+
+void VideoPlayer::Play(Result<std::string> bytes) {
+  Result<std::unique_ptr<VideoReader>> reader =
+      bytes ? VideoReader::FromBytes(*std::move(bytes)) : Result<std::unique_ptr<VideoReader>>(bytes.error());
+  if (!reader) return LogWarning("The video {} cannot be played: {}", Source(), reader.error().message);
   _reader = *std::move(reader);
   _shown = _reader->FrameSeconds();
   if (Image* image = Target()) _still = image->texture;
 }
 
 void VideoPlayer::OnDisable() {
+  if (const auto download = std::exchange(_download, nullptr)) download->Abort();
   _reader.reset();
   if (Image* image = Target(); image && _texture && image->texture == _texture) image->texture = _still;
 }
 
 void VideoPlayer::Update() {
+  if (_download && _download->IsDone()) {
+    const WebResponse response = std::exchange(_download, nullptr)->Response();
+    if (!response.Succeeded()) return LogWarning("The video {} cannot be played: {}", address, response.error);
+    _fetchedFrom = address;
+    _fetched = response.body;
+    Play(_fetched);
+  }
   Image* image = Target();
   if (!_reader || !image) return;
   _shown += Time::RealDelta();
@@ -45,7 +53,7 @@ void VideoPlayer::Update() {
   _shown = std::fmod(_shown, _reader->FrameSeconds());
   Result<Picture> frame = _reader->NextFrame();
   if (!frame) {
-    LogWarning("The video {} stopped: {}", clip, frame.error().message);
+    LogWarning("The video {} stopped: {}", Source(), frame.error().message);
     _reader.reset();
     return;
   }

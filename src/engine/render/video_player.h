@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/video.h"
+#include "engine/net/web.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 
@@ -19,7 +20,7 @@ class VideoPlayer : public Component {
 
   /// A file of the content.
   std::string clip;
-  /// Streams from there instead, when set.
+  /// A web address to fetch the clip from instead, when set. It plays once it has come, and is kept for the next time.
   std::string address;
   /// The image on the same object when unset.
   Ref<Image> target;
@@ -31,7 +32,13 @@ class VideoPlayer : public Component {
   void OnDisable() override;
   void Update() override;
   Image* Target() const;
+  const std::string& Source() const { return address.empty() ? clip : address; }
+  void Play(Result<std::string> bytes);
 
+  std::shared_ptr<WebTransfer> _download;
+  /// The clip that came from `_fetchedFrom`.
+  std::string _fetched;
+  std::string _fetchedFrom;
   std::unique_ptr<VideoReader> _reader;
   std::shared_ptr<Texture> _texture;
   std::shared_ptr<const Texture> _still;

@@ -1,7 +1,10 @@
 #include "engine/assets/video.h"
 
+#include <fstream>
+
 #include "engine/assets/resources.h"
 #include "engine/core/temp_folder.h"
+#include "engine/net/web.h"
 #include "engine/render/texture.h"
 #include "engine/render/video_player.h"
 #include "support/engine_test.h"
@@ -27,7 +30,8 @@ TEST_F(VideoTest, WritesAClipThatReadsBackInALoop) {
     ASSERT_TRUE((*writer)->Finish());
   }
 
-  auto reader = VideoReader::FromAddress(file.string());
+  std::ifstream written(file, std::ios::binary);
+  auto reader = VideoReader::FromBytes({std::istreambuf_iterator<char>(written), {}});
   ASSERT_TRUE(reader) << reader.error().message;
   EXPECT_EQ((*reader)->Size(), kSize);
   EXPECT_FLOAT_EQ((*reader)->FrameSeconds(), 1.0f / 12);
@@ -46,7 +50,6 @@ TEST_F(VideoTest, WritesAClipThatReadsBackInALoop) {
 TEST_F(VideoTest, RefusesWhatIsNoVideo) {
   EXPECT_FALSE(VideoReader::FromBytes("not a video at all"));
   EXPECT_FALSE(VideoReader::FromBytes(""));
-  EXPECT_FALSE(VideoReader::FromAddress("/no/such/clip.mp4"));
 }
 
 TEST_F(VideoTest, APlayerShowsItsClipOrKeepsItsStill) {
@@ -67,6 +70,37 @@ TEST_F(VideoTest, APlayerShowsItsClipOrKeepsItsStill) {
   Named("playing").Get<VideoPlayer>()->SetEnabled(false);
   EXPECT_NE(playing.texture, nullptr);
   EXPECT_EQ(playing.texture->Size(), still->Size());
+}
+
+TEST_F(VideoTest, AClipFromTheWebPlaysOnceItHasComeAndIsFetchedOnce) {
+  int asked = 0;
+  Slot<Web>().Serve("http://clips.test", [&](std::string_view target, const WebRequest&) {
+    ++asked;
+    return target == "/idle.mp4" ? WebResponse{200, *Slot<Resources>().Read("video/garage-idle.mp4")}
+                                 : WebResponse{404, "", "not found"};
+  });
+  LoadScene(R"(<Canvas>
+                 <Image name="fetched" texture="art/garage-idle.png">
+                   <VideoPlayer clip="video/none.mp4" address="http://clips.test/idle.mp4"/>
+                 </Image>
+                 <Image name="missing" texture="art/garage-idle.png">
+                   <VideoPlayer address="http://clips.test/none.mp4"/>
+                 </Image>
+               </Canvas>)");
+  const auto still = Named("missing").Get<Image>()->texture;
+  auto& player = *Named("fetched").Get<VideoPlayer>();
+  EXPECT_FALSE(player.IsPlaying());  // nothing waits for the answer
+  RunSeconds(0.5f);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_NE(Named("fetched").Get<Image>()->texture, still);
+  EXPECT_FALSE(Named("missing").Get<VideoPlayer>()->IsPlaying());
+  EXPECT_EQ(Named("missing").Get<Image>()->texture, still);
+  EXPECT_EQ(asked, 2);
+
+  player.SetEnabled(false);
+  player.SetEnabled(true);
+  EXPECT_TRUE(player.IsPlaying());
+  EXPECT_EQ(asked, 2);
 }
 
 }  // namespace
