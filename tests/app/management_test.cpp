@@ -3,12 +3,16 @@
 #include "career/career.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/net/web.h"
 #include "engine/render/video_player.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "framework/boot/zp_api.h"
+#include "framework/settings/settings.h"
 #include "game_test.h"
 #include "playtest/team_manager.h"
 #include "screens/management/ui_standings_tables_manager.h"
+#include "screens/management/video_cams.h"
 #include "support/career_test.h"
 #include "uikit/amounts.h"
 #include "uikit/career_hub.h"
@@ -17,6 +21,7 @@ namespace pitwall {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -25,7 +30,7 @@ class ManagementTest : public GameTest {
  protected:
   /// Starts the game, or starts it again on the same data.
   void OpenHub() {
-    options.app.launch = {.startScene = "showcase"};
+    options.app.launch.startScene = "showcase";
     Start();
     Do("wait scene showcase");
     ASSERT_TRUE(ManagementData::ResetFromCache());
@@ -286,6 +291,29 @@ TEST_F(ManagementTest, TheGarageCameraFollowsTheResearch) {
   EXPECT_STREQ(shown(), "test");
   EXPECT_TRUE(Shows("WIND TUNNEL"));
   Shot("wind-tunnel");
+}
+
+TEST_F(ManagementTest, TheGarageCameraFetchesItsClipsFromTheSettingOrShowsStills) {
+  options.app.launch.variables = {{"videoURL", "http://garage.test/clips/"}};
+  OpenHub();
+  std::vector<std::string> asked;
+  Slot<Web>().Serve("http://garage.test", [&](std::string_view target, const WebRequest&) {
+    asked.emplace_back(target);
+    return WebResponse{200, *Slot<Resources>().Read("video/garage-design.mp4")};
+  });
+  Do({"click Car Research", "wait 1"});
+  EXPECT_TRUE(FindObject("idle")->Get<VideoPlayer>()->IsPlaying());
+  EXPECT_THAT(asked, ElementsAre("/clips/garage-idle.mp4"));
+  Close();
+
+  // Where the build asks for no video, the picture is the still of the camera shown, and no clip plays.
+  OpenHub();
+  Zephron::ZpApi::Settings()->BuildProfile()->flags.push_back("garageVideoStatic");
+  Do({"click Car Research", "wait 1"});
+  for (const VideoPlayer* player : FindAll<VideoPlayer>()) EXPECT_FALSE(player->IsPlaying()) << player->clip;
+  const auto& still = FindObject("idle")->Get<VideoCamNonVid>()->stillImage;
+  ASSERT_NE(still, nullptr);
+  EXPECT_EQ(FindAll<UIVideoCamSourcePicker>().front()->GetObject().Get<Image>()->texture, still);
 }
 
 TEST_F(GameTest, TheSensiblePlayerRacesAndManagesTheTeam) {
