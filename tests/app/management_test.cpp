@@ -225,6 +225,7 @@ TEST_F(ManagementTest, ReadsTheFinancesCalendarStandingsAndSummary) {
   for (const FinancialRecord& record : records)
     profit += record.type == FinancialRecordType::Other ? 0 : int(record.amount);
   EXPECT_TRUE(Shows(FormatCash(profit)));
+  EXPECT_TRUE(Shows("PROFIT / LOSS (Last Race)"));  // a fixed heading, shown as it is written
   Close();
 
   Do({"click #calendar", "wait 0.5"});
