@@ -152,7 +152,8 @@ TEST_F(SurfacesTest, APriceComesFromTheSettings) {
                {{{"zp_p_cpm", "twelve"}}, 7, 7},
                {{{"zp_p_cpmlow", "3"}, {"zp_p_cpmhigh", "7"}}, 3, 7},
                {{{"zp_p_cpmlow", "3"}, {"zp_p_cpmhigh", "3"}, {"zp_p_cpm", "9"}}, 9, 9},
-               {{{"zp_p_cpmhigh", "-1"}, {"zp_p_cpm", "9"}}, 9, 9}};
+               {{{"zp_p_cpmhigh", "-1"}, {"zp_p_cpm", "9"}}, 9, 9},
+               {{{"zp_p_cpmlow", "2147483646"}, {"zp_p_cpmhigh", "2147483647"}}, 2147483646, 2147483647}};
   for (const auto& [settings, low, high] : cases) {
     SCOPED_TRACE(settings.dump());
     profile = {{"defaultVariables", settings}};
