@@ -1,7 +1,7 @@
 #include "ads/ad_provider_base.h"
 
 #include "ads/ads.h"
-#include "engine//audio/audio.h"
+#include "engine/audio/audio.h"
 #include "engine/core/slots.h"
 #include "framework/boot/zp_api.h"
 

@@ -7,7 +7,7 @@
 #include "ads/promo/cross_promo_data.h"
 #include "ads/providers/iron_ads_provider.h"
 #include "ads/providers/poki_ads_provider.h"
-#include "engine//core/log.h"
+#include "engine/core/log.h"
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -97,6 +97,7 @@ void Ads::InitCrossPromos() {
   Internal::CrossPromoData::InitCrossPromos([](int) {});
 }
 
+// The house network runs on the game's frames, which stop while the app is in the background: it has nothing to pause.
 void Ads::NotifyAppPaused(bool /*paused*/) {}
 
 void Ads::CacheAdStartUp() {

@@ -1,8 +1,8 @@
 #include "ads/experience_ad_scene_manager.h"
 
 #include "ads/vr_state.h"
-#include "engine//core/time.h"
 #include "engine/core/slots.h"
+#include "engine/core/time.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/analytics/analytics.h"

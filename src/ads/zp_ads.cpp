@@ -1,8 +1,8 @@
 #include "ads/zp_ads.h"
 
 #include "ads/ads.h"
-#include "engine//scene/scenes.h"
 #include "engine/core/slots.h"
+#include "engine/scene/scenes.h"
 #include "framework/boot/zp_api.h"
 
 namespace pitwall::ZP::Ads::API {

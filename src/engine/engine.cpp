@@ -57,7 +57,9 @@ Result<> OpenDataFolder(const std::filesystem::path& path) {
 Result<std::unique_ptr<Engine>> Engine::Start(EngineOptions options) {
   std::unique_ptr<Engine> engine(new Engine);
   Slot<Device>() = std::move(options.device);
+  // The looks follow the run's seed too: a new run draws other ones, a seeded run the same again.
   Random::Game().Seed(options.seed);
+  Random::Looks().Seed(options.seed);
   const std::filesystem::path& dataFolder = Slot<Device>().dataFolder;
   PITWALL_TRY(OpenDataFolder(dataFolder));
   CompleteDescription(Slot<Device>());

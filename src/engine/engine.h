@@ -17,6 +17,7 @@ namespace pitwall {
 struct EngineOptions {
   Device device;
   std::string language = "en";
+  /// Of the game's random numbers and of the looks' (`Random::Game`, `Random::Looks`).
   std::uint64_t seed = 0;
   /// Null for the system's.
   std::unique_ptr<Clock> clock;

@@ -2,7 +2,6 @@
 #include "ads/promo/cross_promo_data.h"
 #include "ads/surfaces/cross_promo_tile.h"
 #include "engine/core/files.h"
-#include "engine/core/random.h"
 #include "engine/device/device.h"
 #include "engine/net/web.h"
 
@@ -87,13 +86,13 @@ TEST_F(PromoTest, TheFeedIsHandedOutInRotation) {
                {"zp_promo_2", "Two,2.png,games.two"},
                {"zp_promo_3", "Three,3.png,games.three"}}}};
   std::set<int> starts;
-  for (std::uint64_t draw = 1; draw <= 12; ++draw) {
+  for (std::uint64_t run = 1; run <= 12; ++run) {
+    seed = run;
     Restart();
-    Random::Looks().Seed(draw);
     TheAds();
     starts.insert(CrossPromoData::CurrentEntry());
   }
-  EXPECT_GT(starts.size(), 1u);  // without "ordered", a random start
+  EXPECT_GT(starts.size(), 1u);  // without "ordered", a start that differs from run to run
 }
 
 TEST_F(PromoTest, FeedAttributesReachTheEntryWhole) {

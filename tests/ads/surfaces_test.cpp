@@ -152,7 +152,8 @@ TEST_F(SurfacesTest, APriceComesFromTheSettings) {
                {{{"zp_p_cpm", "twelve"}}, 7, 7},
                {{{"zp_p_cpmlow", "3"}, {"zp_p_cpmhigh", "7"}}, 3, 7},
                {{{"zp_p_cpmlow", "3"}, {"zp_p_cpmhigh", "3"}, {"zp_p_cpm", "9"}}, 9, 9},
-               {{{"zp_p_cpmhigh", "-1"}, {"zp_p_cpm", "9"}}, 9, 9}};
+               {{{"zp_p_cpmhigh", "-1"}, {"zp_p_cpm", "9"}}, 9, 9},
+               {{{"zp_p_cpmlow", "2147483646"}, {"zp_p_cpmhigh", "2147483647"}}, 2147483646, 2147483647}};
   for (const auto& [settings, low, high] : cases) {
     SCOPED_TRACE(settings.dump());
     profile = {{"defaultVariables", settings}};
@@ -289,6 +290,46 @@ TEST_F(SurfacesTest, ACubeFollowsItsProvidersEvents) {
   provider->Send(CubeEventType::Destroy);
   EXPECT_THAT(Lines(),
               testing::ElementsAre("create", "loaded", "refresh", "expand", "close", "pause", "destroy", "release"));
+}
+
+/// A VR runtime that the test switches, and the input layer's touch-as-gaze, which only needs to be found by name.
+struct Headset {
+  bool on = false;
+};
+class SwitchedVR : public Component, public Zephron::VRService {
+  bool IsVREnabled() override { return Slot<Headset>().on; }
+  std::string vrSystem() override { return "split"; }
+};
+class TouchAsGaze : public Component {};
+
+class CubeInVRTest : public SurfacesTest {
+ protected:
+  void OnEngineStarted() override {
+    SurfacesTest::OnEngineStarted();
+    Slot<ComponentTypes>().Add<SwitchedVR>("VRSystem");
+    Slot<ComponentTypes>().Add<TouchAsGaze>("TouchMouseAsGaze");
+  }
+};
+
+TEST_F(CubeInVRTest, SwitchingVROnWhileACubeIsShownRefreshesItOnceAndEndsTouchAsGaze) {
+  auto provider = std::make_shared<TestCubeProvider>();
+  InSceneAdCube::Providers().push_back(provider);
+  TheAds();
+  LoadScene(R"x(<Object name="placeholder"><InSceneAdCube/></Object>)x");
+  RunFrames();
+  provider->Send(CubeEventType::CubeReady);
+  const auto* touch = Named("placeholder").Get<TouchAsGaze>();
+  ASSERT_TRUE(touch);  // touch acts as gaze while VR is off
+  EXPECT_TRUE(touch->IsEnabled());
+
+  Lines().clear();
+  Slot<Headset>().on = true;
+  RunFrames(3);
+  EXPECT_THAT(Lines(), testing::ElementsAre("refresh"));
+  EXPECT_FALSE(touch->IsEnabled());
+  Slot<Headset>().on = false;
+  RunFrames();
+  EXPECT_TRUE(touch->IsEnabled());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   PlaytestOptions options;
   CLI::App commandLine("Plays Pitwall on a virtual clock, one command a line from standard input: docs/playtest.md");
   AddAppOptions(commandLine, options.app);
-  commandLine.add_option("--seed", options.seed, "Of the game's random numbers");
+  commandLine.add_option("--seed", options.seed, "Of the game's random numbers and of its looks");
   commandLine.add_option("--fps", options.framesPerSecond, "Frames to the second")->check(CLI::Range(1, 1000));
   commandLine.add_flag("--sound", options.sound, "Play through the sound device, in real time");
   commandLine.add_option_function<std::vector<std::string>>(

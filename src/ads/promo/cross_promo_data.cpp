@@ -7,7 +7,7 @@
 
 #include "ads/promo/native_ad_rt.h"
 #include "ads/vr_state.h"
-#include "engine//core/log.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
@@ -158,7 +158,8 @@ std::shared_ptr<CrossPromoEntry> CrossPromoData::GetNextFeedCrossPromo() {
   return entry;
 }
 
-// Notifications, which nothing in the game sends yet
+// Entries set aside for a local notification, one at most. The game's own notifications promote nothing, so nothing
+// in the game calls these.
 
 void CrossPromoData::AddForNotification(const std::shared_ptr<CrossPromoEntry>& entry) {
   auto& pending = TheStore().pendingNotifications;

@@ -1,7 +1,7 @@
 #include "ads/promo/native_ad_rt.h"
 
 #include "ads/vr_state.h"
-#include "engine//core/random.h"
+#include "engine/core/random.h"
 #include "engine/core/slots.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"

@@ -4,8 +4,8 @@
 
 #include "ads/promo/cross_promo_data.h"
 #include "ads/vr_state.h"
-#include "engine//core/strings.h"
 #include "engine/core/slots.h"
+#include "engine/core/strings.h"
 #include "engine/net/url_opener.h"
 #include "engine/net/web.h"
 #include "engine/scene/scenes.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ads/promo/cross_promo_data.h"
-#include "engine//assets/localisation.h"
+#include "engine/assets/localisation.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"

@@ -169,13 +169,13 @@ void InSceneAdCube::OnDisable() { ReleaseProvider(); }
 void InSceneAdCube::EnableNonVRInput(bool enable) {
   const TypeInfo* type = TouchAsGazeType();
   if (!type) return;
-  Object& holder = cubeInstance ? *cubeInstance : GetObject();
-  if (Component* own = TouchAsGazeOn(holder, *type)) return own->SetEnabled(enable);
+  // Always the placeholder's own object: the one added here is the one that a switch to VR turns off.
+  if (Component* own = TouchAsGazeOn(GetObject(), *type)) return own->SetEnabled(enable);
   if (!enable) return;
   for (const Component* other : Slot<World>().All<Component>()) {
     if (&other->Type() == type && other->IsLive()) return;
   }
-  holder.Add(*type);
+  GetObject().Add(*type);
 }
 
 }  // namespace pitwall::Zephron

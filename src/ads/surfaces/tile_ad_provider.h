@@ -9,7 +9,7 @@ class UITileAd;
 /// Fills a tile ad. It sits on the tile's own object.
 class TileAdProvider : public Component {
  public:
-  /// -1 where this provider should not be used; nothing asks yet.
+  /// -1 where this provider should not be used. The game itself does not ask.
   virtual float OnGetCpmIndication(UITileAd& /*tileAd*/) { return -1; }
   virtual void OnInit(UITileAd& /*tileAd*/) {}
   virtual void OnUpdate() {}

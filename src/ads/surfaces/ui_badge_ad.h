@@ -11,7 +11,7 @@ class UIBadgeAd : public Component {
  public:
   static void Describe(TypeInfo& type);
 
-  /// A scene setting that nothing reads yet.
+  /// A scene setting that the game does not read.
   bool autoDisableNoFill = true;
   Ref<Image> imgBadge;
 

@@ -17,7 +17,7 @@ class UITileAd : public Component {
  public:
   static void Describe(TypeInfo& type);
 
-  /// Scene settings that nothing reads yet.
+  /// Scene settings that the game does not read.
   bool primaryPlacement = false;
   Ref<Text> txtHint;
   Ref<Object> notificationRoot;
