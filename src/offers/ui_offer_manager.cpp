@@ -44,6 +44,16 @@ void UIOfferManager::Describe(TypeInfo& type) {
 
 void UIOfferManager::OnEnable() {
   _offerManager = Find<OfferManager>();
+  if (paymentProcessing && offer) {
+    // Shown again before the store has answered: the same offer, waiting for the answer.
+    FillUI();
+    PopulateOffers();
+    rootButtons->SetActive(false);
+    buttonFreeTokens->SetActive(false);
+    buttonFreeCash->SetActive(false);
+    StartRoutine(RevealOncePaid());
+    return;
+  }
   paymentProcessing = paymentSucceeded = false;
   offer.reset();
   if (_offerManager && _offerManager->GetTargetedOffer()) offer = *_offerManager->GetTargetedOffer();
@@ -202,6 +212,10 @@ void UIOfferManager::OnPaymentDone(bool succeeded) {
 
 Routine UIOfferManager::ProcessPurchase() {
   ProcessPayment();
+  co_await RevealOncePaid();
+}
+
+Routine UIOfferManager::RevealOncePaid() {
   co_await EndOfFrame();
   co_await Until([this] { return !paymentProcessing; });
   if (!paymentSucceeded) {

@@ -306,7 +306,11 @@ TEST_F(OfferGameTest, ARealMoneyOfferIsPaidThroughTheStore) {
   const Holdings before = Holdings::Now();
   Do({"click #buyButton", "wait 0.5", "click Decline", "wait 0.5"});
   before.ExpectEq(Holdings::Now());
-  Do({"click #buyButton", "wait 0.5", "click Buy"});
+  // Back while the store asks: the hub shows the offer again, and the store's answer still reveals it.
+  Do({"click #buyButton", "wait 0.5", "key Escape", "wait 1"});
+  EXPECT_TRUE(FindObject("Offer"));
+  EXPECT_FALSE(game->CanClick("#buyButton"));
+  Do("click Buy");
   WaitForMainView();
   expected.ExpectEq(Holdings::Now());
   const PlayerData& player = ManagementData::Player();
