@@ -44,22 +44,22 @@ void UIOfferManager::Describe(TypeInfo& type) {
 
 void UIOfferManager::OnEnable() {
   _offerManager = Find<OfferManager>();
-  if (paymentProcessing && offer) {
-    // Shown again before the store has answered: the same offer, waiting for the answer.
-    FillUI();
-    PopulateOffers();
+  // Shown again before the store has answered: the same offer, waiting for the answer.
+  const bool waitingForStore = paymentProcessing && offer;
+  if (!waitingForStore) {
+    paymentProcessing = paymentSucceeded = false;
+    offer.reset();
+    if (_offerManager && _offerManager->GetTargetedOffer()) offer = *_offerManager->GetTargetedOffer();
+  }
+  FillUI();
+  PopulateOffers();
+  if (offer) OfferManager::OnOfferViewed(*offer);
+  if (waitingForStore) {
     rootButtons->SetActive(false);
     buttonFreeTokens->SetActive(false);
     buttonFreeCash->SetActive(false);
     StartRoutine(RevealOncePaid());
-    return;
   }
-  paymentProcessing = paymentSucceeded = false;
-  offer.reset();
-  if (_offerManager && _offerManager->GetTargetedOffer()) offer = *_offerManager->GetTargetedOffer();
-  FillUI();
-  PopulateOffers();
-  if (offer) OfferManager::OnOfferViewed(*offer);
 }
 
 void UIOfferManager::OnDisable() {
