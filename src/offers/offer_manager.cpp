@@ -123,9 +123,9 @@ void OfferManager::FetchOffers(std::string_view offerReference, std::function<vo
       id,
       [id, succeeded, failed](const std::string& reply) {
         Result<OfferRootData> root = ReadGlobalOffer(reply);
-        if (!root)
-          return failed(fmt::format("Failed to extract json from global offer {} ({})", id, root.error().message));
-        succeeded(*std::move(root));
+        if (root) return succeeded(*std::move(root));
+        LogInfo("The global offer {} cannot be read: {}", id, root.error().message);
+        failed("Failed to extract json from global offer " + id);
       },
       [failed](const BackendFailure& failure) {
         failed(fmt::format("Failed to fetch global offer ({})", failure.reasonCode));
@@ -188,7 +188,7 @@ void OfferManager::SetDisplayPrice(Offer& offer) {
       break;
     case PaymentMethod::IAP:
       if (const PurchaseInfo* pack = ManagementData::Currencies().FindOffer(offer.iapPrice)) {
-        offer.displayPrice = pack->localPrice.Get();
+        offer.displayPrice = pack->GetDisplayPrice();
       }
       break;
   }

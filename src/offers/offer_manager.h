@@ -22,8 +22,6 @@ class OfferManager : public Component {
  public:
   using Offer = OfferRootData::Offer;
 
-  /// Cash per car performance point.
-  static constexpr double CASH_TO_CAR_RATIO = 33000.0;
   /// The reward of a video, whatever the network says; a cash video pays this many thousands.
   static constexpr int kVideoReward = 10;
   static constexpr int kCashPerVideoReward = 1000;

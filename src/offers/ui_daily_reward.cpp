@@ -28,6 +28,8 @@ void UIDailyReward::Describe(TypeInfo& type) {
   type.Action("ClickClaimDaily", &UIDailyReward::ClickClaimDaily);
   type.Action("ClickVideoForTokens", &UIDailyReward::ClickVideoForTokens);
   type.Action("ClickDone", &UIDailyReward::ClickDone);
+  type.Action("OnConfirm", &UIDailyReward::OnConfirm);
+  type.Action("OnCancel", &UIDailyReward::OnCancel);
 }
 
 void UIDailyReward::OnEnable() {
@@ -108,6 +110,8 @@ void UIDailyReward::ClickDone() {
   if (!buttonDone->interactable) return;
   if (auto* hub = Find<CareerHub>()) hub->CloseUI(true, nullptr);
 }
+
+void UIDailyReward::AskForRating() { Slot<World>().BroadcastMessage("AskForRating"); }
 
 void UIDailyReward::OnRewardClaiming() {
   if (State().freePicks > 0) State().freePicks -= 1;

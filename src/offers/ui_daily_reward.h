@@ -47,6 +47,9 @@ class UIDailyReward : public Component {
   void ClickClaimDaily();
   void ClickVideoForTokens();
   void ClickDone();
+  /// Closed by the hub, either way: the rate dialog may ask now.
+  void OnConfirm() { AskForRating(); }
+  void OnCancel() { AskForRating(); }
   void OnRewardClaiming();
   void OnRewardClaimed();
 
@@ -58,6 +61,7 @@ class UIDailyReward : public Component {
   void OnDisable() override;
   void Update() override;
   void RandomizeRewards();
+  static void AskForRating();
 
   OfferManager* _offerManager = nullptr;
   int openingReward = 0;

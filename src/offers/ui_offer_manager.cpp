@@ -44,12 +44,22 @@ void UIOfferManager::Describe(TypeInfo& type) {
 
 void UIOfferManager::OnEnable() {
   _offerManager = Find<OfferManager>();
-  paymentProcessing = paymentSucceeded = false;
-  offer.reset();
-  if (_offerManager && _offerManager->GetTargetedOffer()) offer = *_offerManager->GetTargetedOffer();
+  // Shown again before the store has answered: the same offer, waiting for the answer.
+  const bool waitingForStore = paymentProcessing && offer;
+  if (!waitingForStore) {
+    paymentProcessing = paymentSucceeded = false;
+    offer.reset();
+    if (_offerManager && _offerManager->GetTargetedOffer()) offer = *_offerManager->GetTargetedOffer();
+  }
   FillUI();
   PopulateOffers();
   if (offer) OfferManager::OnOfferViewed(*offer);
+  if (waitingForStore) {
+    rootButtons->SetActive(false);
+    buttonFreeTokens->SetActive(false);
+    buttonFreeCash->SetActive(false);
+    StartRoutine(RevealOncePaid());
+  }
 }
 
 void UIOfferManager::OnDisable() {
@@ -202,6 +212,10 @@ void UIOfferManager::OnPaymentDone(bool succeeded) {
 
 Routine UIOfferManager::ProcessPurchase() {
   ProcessPayment();
+  co_await RevealOncePaid();
+}
+
+Routine UIOfferManager::RevealOncePaid() {
   co_await EndOfFrame();
   co_await Until([this] { return !paymentProcessing; });
   if (!paymentSucceeded) {

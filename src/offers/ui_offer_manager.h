@@ -60,6 +60,8 @@ class UIOfferManager : public Component {
   /// Grants what the reveal has not, and completes the offer.
   void FinishPaidOffer();
   Routine ProcessPurchase();
+  /// Waits for the payment, then grants the rows one by one and closes the view; back to the buttons when it failed.
+  Routine RevealOncePaid();
   Routine ProcessItem(UIOfferRow* item);
 
   OfferManager* _offerManager = nullptr;

@@ -134,7 +134,7 @@ void UIPurchaseCurrencyManager::PopulateList() {
     if (cash) row->txtCash->SetText(FormatCash(pack.cash));
     if (tokens) row->txtTokens->SetText(FormatAmount(pack.tokens));
     // A special offer's goods are on the targeted offer, which its row leads to.
-    row->txtPrice->SetText(cash || tokens ? pack.localPrice.Get() : Translate("SHOW OFFER"));
+    row->txtPrice->SetText(cash || tokens ? pack.GetDisplayPrice() : Translate("SHOW OFFER"));
   }
 }
 

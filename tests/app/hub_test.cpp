@@ -548,9 +548,13 @@ TEST_F(Hub, TheRateDialogAsksAfterThreeRacesAndAgainFiveRacesAfterLater) {
   Do("wait 0.5");
   EXPECT_FALSE(TheHub().IsPopupUIActive()) << "not before the player has raced";
 
+  // Back on the hub after the races, the race reward comes first; the dialog asks once it has been closed.
   const auto raceAndReturn = [&](int races) {
     ManagementData::Player().raceCount = ManagementData::Player().raceCount + races;
     Do("wait 0.5");
+    EXPECT_FALSE(TheHub().IsPopupUIActive()) << "only when a reward is closed";
+    UIDailyReward::State().issueRaceReward = true;
+    Do({"wait 0.5", "click #card1", "wait 1", "click #done", "wait 0.5"});
   };
   raceAndReturn(3);
   EXPECT_TRUE(IsTextShown(Translate("Rate.Title")));

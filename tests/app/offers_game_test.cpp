@@ -264,9 +264,13 @@ TEST_F(OfferGameTest, TheScreensFitInEitherLanguage) {
     SCOPED_TRACE(language);
     options.app.language = language;
     StartOnHub(true, [] { OfferTaken(); });
-    const auto fits = [&] { EXPECT_THAT(LayoutProblems(), testing::IsEmpty()); };
+    // Fitting, and in the player's language: the store's packs too.
+    const auto fits = [&] { EXPECT_THAT(ScreenProblems(), testing::IsEmpty()); };
     Do({"click #cash", "wait 1"});
-    fits();
+    for (const char* tab : {"#tabTokens", "#tabOffers", "#tabCash"}) {
+      Do({fmt::format("click {}", tab), "wait 0.5"});
+      fits();
+    }
     Do({"click #row0/buy", "wait 0.5"});
     fits();
     Do({"click #decline", "wait 0.5", "click #showOffer"});
@@ -302,7 +306,11 @@ TEST_F(OfferGameTest, ARealMoneyOfferIsPaidThroughTheStore) {
   const Holdings before = Holdings::Now();
   Do({"click #buyButton", "wait 0.5", "click Decline", "wait 0.5"});
   before.ExpectEq(Holdings::Now());
-  Do({"click #buyButton", "wait 0.5", "click Buy"});
+  // Back while the store asks: the hub shows the offer again, and the store's answer still reveals it.
+  Do({"click #buyButton", "wait 0.5", "key Escape", "wait 1"});
+  EXPECT_TRUE(FindObject("Offer"));
+  EXPECT_FALSE(game->CanClick("#buyButton"));
+  Do("click Buy");
   WaitForMainView();
   expected.ExpectEq(Holdings::Now());
   const PlayerData& player = ManagementData::Player();

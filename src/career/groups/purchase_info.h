@@ -17,6 +17,9 @@ struct PurchaseInfo {
   Obscured<std::string> localPrice;
   double priceInLocalCurrency = 0;
   std::string isoCurrency;
+
+  /// The store's price text.
+  std::string GetDisplayPrice() const { return localPrice.Get(); }
 };
 
 }  // namespace pitwall

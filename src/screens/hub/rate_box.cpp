@@ -28,6 +28,7 @@ void RateBox::Describe(TypeInfo& type) {
   type.Field("txtRate", &RateBox::txtRate);
   type.Field("txtPostpone", &RateBox::txtPostpone);
   type.Field("txtReject", &RateBox::txtReject);
+  type.Action("AskForRating", &RateBox::AskForRating);
   type.Action("ClickRate", &RateBox::ClickRate);
   type.Action("ClickPostpone", &RateBox::ClickPostpone);
   type.Action("ClickReject", &RateBox::ClickReject);
@@ -53,7 +54,9 @@ void RateBox::Update() {
   if (!hub) return;
   if (_asking && !dialog->IsActive()) {
     Answer(false);
-  } else if (!_asking && hub->IsMainViewIdle() && IsDue()) {
+  } else if (_askedFor && hub->IsMainViewIdle()) {
+    _askedFor = false;
+    if (!IsDue()) return;
     _asking = true;
     hub->ActivatePopUpUI(dialog);
   }

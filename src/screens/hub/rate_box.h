@@ -7,9 +7,10 @@
 
 namespace pitwall {
 
-/// Asks, on the idle hub, whether the player would rate the game in the store. It asks first after a few races, again
-/// some races after "later", and never again after a rating or "no". Without a store address ("rateURL") it never asks.
-/// It is a popup of the hub; closed any other way, it counts as "later".
+/// Asks whether the player would rate the game in the store, when the player has closed a reward (the message
+/// "AskForRating") and the hub is idle again. It asks first after a few races, again some races after "later", and
+/// never again after a rating or "no". Without a store address ("rateURL") it never asks. It is a popup of the hub;
+/// closed any other way, it counts as "later".
 class RateBox : public Component {
  public:
   static void Describe(TypeInfo& type);
@@ -29,6 +30,8 @@ class RateBox : public Component {
   /// Whether it would ask now, the hub permitting.
   static bool IsDue();
 
+  /// Asks on the next idle frame of the hub, if it is due then.
+  void AskForRating() { _askedFor = true; }
   void ClickRate();
   void ClickPostpone() { Answer(false); }
   void ClickReject() { Answer(true); }
@@ -38,6 +41,7 @@ class RateBox : public Component {
   void Answer(bool never);
 
   bool _asking = false;
+  bool _askedFor = false;
 };
 
 /// Gives the rate dialog on its object the texts of the player's language.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -38,6 +39,11 @@ SandboxStore::State SandboxStore::GetState() const {
   if (!products) {
     LogError("The store's catalogue cannot be read: {}", products.error().message);
     return _state;
+  }
+  // Like a real store, it names its products in the player's language.
+  for (Product& product : *products) {
+    product.title = Translate(product.title);
+    product.description = Translate(product.description);
   }
   const_cast<SandboxStore*>(this)->_products = *std::move(products);
   return _state = State::Ready;
