@@ -29,6 +29,7 @@ UniversalInput::ControlInput* Input() {
 }  // namespace
 
 void UniversalStandaloneInputModule::Describe(TypeInfo& type) {
+  type.Field("moveOneElementPerAxisPress", &UniversalStandaloneInputModule::moveOneElementPerAxisPress);
   type.Field("mode", &UniversalStandaloneInputModule::mode);
   type.Field("GazeTimeInSeconds", &UniversalStandaloneInputModule::GazeTimeInSeconds);
 }
