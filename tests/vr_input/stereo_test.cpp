@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_loader.h"
 #include "vr_input/stereo/duvo_controller.h"
@@ -140,6 +141,16 @@ TEST_F(StereoTest, TheRigSplitsALandscapeScreenBetweenTheEyes) {
   EXPECT_LT(left->depth, right->depth);
   EXPECT_LT(right->depth, rig.GetObject().Get<Camera>()->depth);
   EXPECT_EQ(rig.GetObject().Get<Camera>()->cullingMask.bits, 0u);
+  EXPECT_NE(rig.GetObject().Get<AudioListener>(), nullptr);
+
+  // Each eye's reticle lies half the lens distance out from the middle, its pictures centred there.
+  const auto* crosshairs = left->GetObject().Get<DUVOCrosshairs>();
+  ASSERT_NE(crosshairs, nullptr);
+  ASSERT_TRUE(crosshairs->arc && crosshairs->bar);
+  const float halfLenses = static_cast<float>(rig.deviceConfig.GetIPDPixels()) * 0.5f;
+  EXPECT_EQ(crosshairs->centerIPD, Vec2(960 - halfLenses, 540));
+  EXPECT_EQ(crosshairs->centerGUI, crosshairs->centerIPD - Vec2(crosshairs->arc->Size()) * 0.5f);
+  EXPECT_EQ(crosshairs->centerGUIBar, crosshairs->centerIPD - Vec2(crosshairs->bar->Size()) * 0.5f);
 
   // A fixed-size headset draws into a box in the middle of the screen.
   rig.SetDevice(static_cast<int>(Headset::CARDBOARD));
