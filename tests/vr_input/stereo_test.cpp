@@ -200,5 +200,37 @@ TEST_F(StereoTest, ASwipeOfAFullStepOpensTheMenuWhichSlidesInAndOut) {
   EXPECT_EQ(menu->rightOverflow, -481);
 }
 
+TEST_F(StereoTest, TheGyroscopeEmulatorLooksWithTheMouseOnlyWhileLeftAltIsHeld) {
+  LoadScene(R"(<Object name="view"><DUVOGyroEmulator/></Object>)");
+  RunFrames();
+  const auto moveBy = [](Vec2 step) {
+    static Vec2 at{400, 400};
+    at += step;
+    Push(PointerEvent{at, false});
+  };
+  moveBy({40, 0});
+  RunFrames();
+  EXPECT_EQ(Named("view").LocalRotation(), kNoRotation);
+
+  Push(KeyEvent{Key::LeftAlt, true});
+  RunFrames();
+  moveBy({2, 0});
+  RunFrames();
+  // 300 degrees a second for each pixel, over one frame.
+  EXPECT_THAT(ToEuler(Named("view").LocalRotation()).y, FloatNear(2 * 300 * kFrame, 1e-3f));
+  for (int frame = 0; frame < 3; ++frame) {
+    moveBy({0, 10});
+    RunFrames();
+  }
+  EXPECT_THAT(ToEuler(Named("view").LocalRotation()).x, FloatNear(80, 1e-3f));
+
+  Push(KeyEvent{Key::LeftAlt, false});
+  RunFrames();
+  const Quat held = Named("view").LocalRotation();
+  moveBy({-40, -40});
+  RunFrames();
+  EXPECT_EQ(Named("view").LocalRotation(), held);
+}
+
 }  // namespace
 }  // namespace pitwall
