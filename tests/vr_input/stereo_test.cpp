@@ -1,6 +1,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
 #include "vr_input/stereo/duvo_controller.h"
 #include "vr_input/stereo/duvo_gui.h"
 #include "vr_input_test.h"
@@ -230,6 +232,41 @@ TEST_F(StereoTest, TheGyroscopeEmulatorLooksWithTheMouseOnlyWhileLeftAltIsHeld) 
   moveBy({-40, -40});
   RunFrames();
   EXPECT_EQ(Named("view").LocalRotation(), held);
+}
+
+class StereoRuntimeTest : public VRInputTest {};
+
+TEST_F(StereoRuntimeTest, TheHeadsetMenuLiesOnTheWindowWhereATouchChoosesTheHeadset) {
+  Slot<pitwall::Device>().screenSize = {1280, 720};
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}, {"gazeTime", 100}}, DeviceClass::Phone, true);
+  LoadScene(R"xml(<Camera name="eye" tag="MainCamera"/>
+    <Object name="behindChosen" active="false"/>
+    <Canvas><Button name="behind" anchor="Center" width="1280" height="720" onClick="#behindChosen.SetActive(true)"/>
+    </Canvas>)xml");
+  RunFrames(2);
+  auto* rig = Find<DUVOController>();
+  ASSERT_NE(rig, nullptr);
+  ASSERT_TRUE(VR().IsVREnabled());
+  Find<DUVOGUI>()->SwipeRight();
+  RunSeconds(0.5f);
+
+  // A quarter of the window wide, the third of its buttons from 45 % to 60 % of its height, whatever each eye shows.
+  const auto& cardboard = *Named("cardboard").Get<Control>();
+  const float pixelsPerUnit = cardboard.PixelsPerUnit();
+  const Vec2 corner = cardboard.Bounds().min * pixelsPerUnit;
+  const Vec2 size = cardboard.Bounds().Size() * pixelsPerUnit;
+  EXPECT_THAT(corner.x, FloatNear(0, 0.01f));
+  EXPECT_THAT(corner.y, FloatNear(324, 0.01f));
+  EXPECT_THAT(size.x, FloatNear(320, 0.01f));
+  EXPECT_THAT(size.y, FloatNear(108, 0.01f));
+
+  // Touched while the eyes are worked by gaze, it chooses the headset, and nothing in the eyes beneath it is touched.
+  for (const bool down : {true, false}) {
+    Push(PointerEvent{{160, 378}, down, true});
+    RunFrames();
+  }
+  EXPECT_EQ(rig->deviceConfig.deviceName, Headset::CARDBOARD);
+  EXPECT_FALSE(Named("behindChosen").IsActive());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void Canvas::Describe(TypeInfo& type) {
   Widget::Describe(type);
   type.Field("order", &Canvas::order);
   type.Field("fixedToView", &Canvas::fixedToView);
+  type.Field("onWindow", &Canvas::onWindow);
 }
 
 Result<> Canvas::Validate() const {
@@ -42,16 +43,32 @@ Result<> Canvas::Validate() const {
   return {};
 }
 
-std::vector<Canvas*> Canvas::OnScreen() {
+namespace {
+
+std::vector<Canvas*> LiveCanvases(bool onWindow) {
   std::vector<Canvas*> canvases = FindAll<Canvas>();
-  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive() || !canvas->IsOnScreen(); });
+  std::erase_if(canvases, [&](const Canvas* canvas) {
+    return !canvas->IsLive() || !canvas->IsOnScreen() || canvas->IsOnWindow() != onWindow;
+  });
   StableSort(canvases, [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
   return canvases;
 }
 
+}  // namespace
+
+std::vector<Canvas*> Canvas::OnScreen() { return LiveCanvases(false); }
+
 void Canvas::DrawScreen(const gpu::Target& target) {
   for (Canvas* canvas : OnScreen()) canvas->Draw(target);
 }
+
+std::vector<Canvas*> Canvas::OnWindow() { return LiveCanvases(true); }
+
+void Canvas::DrawWindow(const gpu::Target& target) {
+  for (Canvas* canvas : OnWindow()) canvas->Draw(target);
+}
+
+bool Canvas::IsOnWindow() const { return onWindow && Slot<XR>().interfaceSize.x > 0; }
 
 IVec2 Canvas::ScreenPixels() { return Slot<XR>().ViewPixels(Slot<Device>().screenSize); }
 
@@ -72,7 +89,15 @@ float Canvas::ScreenPixelsPerUnit() {
   return std::min(scale.x, scale.y);
 }
 
-Vec2 Canvas::SizeInUnits() const { return Vec2(ScreenPixels()) / ScreenPixelsPerUnit(); }
+float Canvas::PixelsPerUnit() const {
+  if (!IsOnWindow()) return ScreenPixelsPerUnit();
+  const Vec2 scale = Vec2(glm::max(Slot<Device>().screenSize, 1)) / kDesignSize;
+  return std::min(scale.x, scale.y);
+}
+
+Vec2 Canvas::SizeInUnits() const {
+  return Vec2(IsOnWindow() ? Slot<Device>().screenSize : ScreenPixels()) / PixelsPerUnit();
+}
 
 void Canvas::Refresh() { Layout::Run(*this, SizeInUnits(), _widgets); }
 
@@ -88,7 +113,7 @@ void Canvas::Draw(const gpu::Target& target) {
   Painter& painter = Slot<Painter>();
   const EventSystem& events = Slot<EventSystem>();
   const float pixelsPerUnit = static_cast<float>(target.Size().y) / Size().y;
-  const Vec2 shift = fixedToView ? Vec2(0) : DrawingShift();
+  const Vec2 shift = fixedToView || IsOnWindow() ? Vec2(0) : DrawingShift();
   // When the interface hangs off the view, a plain panel that covers the whole canvas, such as a dialog's scrim, stays
   // with the view, so that it goes on covering all that lies behind it.
   const auto coversView = [&](const Widget* widget) {
