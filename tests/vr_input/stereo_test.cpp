@@ -3,6 +3,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
+#include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input/stereo/duvo_controller.h"
 #include "vr_input/stereo/duvo_gui.h"
 #include "vr_input_test.h"
@@ -267,6 +268,13 @@ TEST_F(StereoRuntimeTest, TheHeadsetMenuLiesOnTheWindowWhereATouchChoosesTheHead
   }
   EXPECT_EQ(rig->deviceConfig.deviceName, Headset::CARDBOARD);
   EXPECT_FALSE(Named("behindChosen").IsActive());
+
+  // The gaze looks at what the eyes see, also where the menu lies over the middle of the left eye.
+  rig->SetFixedSize(true);
+  RunFrames(3);
+  const Control* looked = Find<UniversalStandaloneInputModule>()->currentLookAtHandler;
+  ASSERT_NE(looked, nullptr);
+  EXPECT_EQ(looked->GetObject().name, "behind");
 }
 
 }  // namespace

@@ -88,6 +88,10 @@ Hit EventSystem::HitAt(Vec2 pixel) {
   if (!onWindow.empty()) {
     if (const Hit hit = TopmostAt(onWindow, pixel / onWindow.front()->PixelsPerUnit()); hit.widget) return hit;
   }
+  return HitInViewAt(pixel);
+}
+
+Hit EventSystem::HitInViewAt(Vec2 pixel) {
   return TopmostAt(RefreshedCanvases(), Canvas::ScreenPixel(pixel) / Canvas::ScreenPixelsPerUnit());
 }
 

@@ -89,7 +89,7 @@ void UniversalStandaloneInputModule::HandleLook(EventSystem& events) {
   Camera* camera = VRSystem::GetVRCamera();
   const std::optional<Vec2> point =
       camera ? camera->WorldToScreenPoint(_pointer->GetCrosshairPosition()) : std::nullopt;
-  CurrentRaycast = point ? EventSystem::HitAt(*point) : Hit();
+  CurrentRaycast = point ? EventSystem::HitInViewAt(*point) : Hit();
   DoOverUI(CurrentRaycast);
   events.Point(CurrentRaycast, Switch{});
 }
