@@ -223,6 +223,8 @@ void DUVOController::RenderFrame(const gpu::Target& target) {
   target.Clear(kBlack);
   RenderEye(true, target);
   RenderEye(false, target);
+  // The eyes draw their picture afresh each frame.
+  if (srcTex) srcTex->Target().Discard();
   target.Bind();
 }
 
