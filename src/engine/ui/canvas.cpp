@@ -28,6 +28,12 @@ void PaintFocusRing(Painter& painter, const Control& control) {
   painter.DrawBox(ring, radius, {.color = control.highlight, .stroke = kRingWidth});
 }
 
+/// Pixels for each unit of a canvas that has these pixels.
+float UnitOf(IVec2 pixels) {
+  const Vec2 scale = Vec2(glm::max(pixels, 1)) / Canvas::kDesignSize;
+  return std::min(scale.x, scale.y);
+}
+
 }  // namespace
 
 void Canvas::Describe(TypeInfo& type) {
@@ -84,16 +90,9 @@ Vec2 Canvas::DrawingShift() {
   return xr.ShowsInterfaceToEyes() ? xr.interfaceShift : Vec2(0);
 }
 
-float Canvas::ScreenPixelsPerUnit() {
-  const Vec2 scale = Vec2(glm::max(ScreenPixels(), 1)) / kDesignSize;
-  return std::min(scale.x, scale.y);
-}
+float Canvas::ScreenPixelsPerUnit() { return UnitOf(ScreenPixels()); }
 
-float Canvas::PixelsPerUnit() const {
-  if (!IsOnWindow()) return ScreenPixelsPerUnit();
-  const Vec2 scale = Vec2(glm::max(Slot<Device>().screenSize, 1)) / kDesignSize;
-  return std::min(scale.x, scale.y);
-}
+float Canvas::PixelsPerUnit() const { return IsOnWindow() ? UnitOf(Slot<Device>().screenSize) : ScreenPixelsPerUnit(); }
 
 Vec2 Canvas::SizeInUnits() const {
   return Vec2(IsOnWindow() ? Slot<Device>().screenSize : ScreenPixels()) / PixelsPerUnit();
