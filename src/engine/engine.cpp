@@ -126,8 +126,12 @@ void Engine::Draw(const gpu::Target& screen) {
   };
   XR& xr = Slot<XR>();
   if (xr.IsStereo()) return xr.DrawStereo(screen, draw);
-  // A headset that the game draws by itself shows the interface in its eyes.
-  if (xr.ShowsInterfaceToEyes()) return Slot<Renderer>().Draw(screen);
+  // A headset that the game draws by itself shows the interface in its eyes, and on the window what lies there.
+  if (xr.ShowsInterfaceToEyes()) {
+    Slot<Renderer>().Draw(screen);
+    Canvas::DrawWindow(screen);
+    return;
+  }
   draw(screen);
 }
 

@@ -98,20 +98,28 @@ TEST_F(GazeTest, TheFirstControllerUseTurnsGazeIntoClickingForGood) {
   EXPECT_FALSE(Chosen());
 }
 
-TEST_F(GazeTest, OutsideVRTheModuleNavigatesWithTheActions) {
+TEST_F(GazeTest, OutsideVRTheModuleNavigatesWithTheActionsOneControlAPress) {
   StartServices({{"vr", "None"}}, DeviceClass::TV, true);
   LoadScene(R"(<Canvas><Column anchor="Center" gap="20">
                  <Button name="first" text="First" autofocus="true"/>
                  <Button name="second" text="Second"/>
+                 <Button name="third" text="Third"/>
                </Column></Canvas>)");
   RunFrames(2);
   ASSERT_NE(Find<UniversalStandaloneInputModule>(), nullptr);
+  const auto focused = [] {
+    const Control* focus = Slot<EventSystem>().Focus();
+    return focus ? focus->GetObject().name : "";
+  };
+  // Held for a second, the arrow moves the focus once.
   Push(KeyEvent{Key::Down, true});
-  RunFrames(2);
+  RunSeconds(1);
+  EXPECT_EQ(focused(), "second");
   Push(KeyEvent{Key::Down, false});
   RunFrames(2);
-  ASSERT_NE(Slot<EventSystem>().Focus(), nullptr);
-  EXPECT_EQ(Slot<EventSystem>().Focus()->GetObject().name, "second");
+  Push(KeyEvent{Key::Down, true});
+  RunFrames(2);
+  EXPECT_EQ(focused(), "third");
 }
 
 class EasyUiSelectTest : public VRInputTest {

@@ -1,5 +1,9 @@
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/control.h"
+#include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input/stereo/duvo_controller.h"
 #include "vr_input/stereo/duvo_gui.h"
 #include "vr_input_test.h"
@@ -140,6 +144,16 @@ TEST_F(StereoTest, TheRigSplitsALandscapeScreenBetweenTheEyes) {
   EXPECT_LT(left->depth, right->depth);
   EXPECT_LT(right->depth, rig.GetObject().Get<Camera>()->depth);
   EXPECT_EQ(rig.GetObject().Get<Camera>()->cullingMask.bits, 0u);
+  EXPECT_NE(rig.GetObject().Get<AudioListener>(), nullptr);
+
+  // Each eye's reticle lies half the lens distance out from the middle, its pictures centred there.
+  const auto* crosshairs = left->GetObject().Get<DUVOCrosshairs>();
+  ASSERT_NE(crosshairs, nullptr);
+  ASSERT_TRUE(crosshairs->arc && crosshairs->bar);
+  const float halfLenses = static_cast<float>(rig.deviceConfig.GetIPDPixels()) * 0.5f;
+  EXPECT_EQ(crosshairs->centerIPD, Vec2(960 - halfLenses, 540));
+  EXPECT_EQ(crosshairs->centerGUI, crosshairs->centerIPD - Vec2(crosshairs->arc->Size()) * 0.5f);
+  EXPECT_EQ(crosshairs->centerGUIBar, crosshairs->centerIPD - Vec2(crosshairs->bar->Size()) * 0.5f);
 
   // A fixed-size headset draws into a box in the middle of the screen.
   rig.SetDevice(static_cast<int>(Headset::CARDBOARD));
@@ -187,6 +201,80 @@ TEST_F(StereoTest, ASwipeOfAFullStepOpensTheMenuWhichSlidesInAndOut) {
   RunSeconds(0.4f);
   EXPECT_FALSE(menu->GUIVisible);
   EXPECT_EQ(menu->rightOverflow, -481);
+}
+
+TEST_F(StereoTest, TheGyroscopeEmulatorLooksWithTheMouseOnlyWhileLeftAltIsHeld) {
+  LoadScene(R"(<Object name="view"><DUVOGyroEmulator/></Object>)");
+  RunFrames();
+  const auto moveBy = [](Vec2 step) {
+    static Vec2 at{400, 400};
+    at += step;
+    Push(PointerEvent{at, false});
+  };
+  moveBy({40, 0});
+  RunFrames();
+  EXPECT_EQ(Named("view").LocalRotation(), kNoRotation);
+
+  Push(KeyEvent{Key::LeftAlt, true});
+  RunFrames();
+  moveBy({2, 0});
+  RunFrames();
+  // 300 degrees a second for each pixel, over one frame.
+  EXPECT_THAT(ToEuler(Named("view").LocalRotation()).y, FloatNear(2 * 300 * kFrame, 1e-3f));
+  for (int frame = 0; frame < 3; ++frame) {
+    moveBy({0, 10});
+    RunFrames();
+  }
+  EXPECT_THAT(ToEuler(Named("view").LocalRotation()).x, FloatNear(80, 1e-3f));
+
+  Push(KeyEvent{Key::LeftAlt, false});
+  RunFrames();
+  const Quat held = Named("view").LocalRotation();
+  moveBy({-40, -40});
+  RunFrames();
+  EXPECT_EQ(Named("view").LocalRotation(), held);
+}
+
+class StereoRuntimeTest : public VRInputTest {};
+
+TEST_F(StereoRuntimeTest, TheHeadsetMenuLiesOnTheWindowWhereATouchChoosesTheHeadset) {
+  Slot<pitwall::Device>().screenSize = {1280, 720};
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}, {"gazeTime", 100}}, DeviceClass::Phone, true);
+  LoadScene(R"xml(<Camera name="eye" tag="MainCamera"/>
+    <Object name="behindChosen" active="false"/>
+    <Canvas><Button name="behind" anchor="Center" width="1280" height="720" onClick="#behindChosen.SetActive(true)"/>
+    </Canvas>)xml");
+  RunFrames(2);
+  auto* rig = Find<DUVOController>();
+  ASSERT_NE(rig, nullptr);
+  ASSERT_TRUE(VR().IsVREnabled());
+  Find<DUVOGUI>()->SwipeRight();
+  RunSeconds(0.5f);
+
+  // A quarter of the window wide, the third of its buttons from 45 % to 60 % of its height, whatever each eye shows.
+  const auto& cardboard = *Named("cardboard").Get<Control>();
+  const float pixelsPerUnit = cardboard.PixelsPerUnit();
+  const Vec2 corner = cardboard.Bounds().min * pixelsPerUnit;
+  const Vec2 size = cardboard.Bounds().Size() * pixelsPerUnit;
+  EXPECT_THAT(corner.x, FloatNear(0, 0.01f));
+  EXPECT_THAT(corner.y, FloatNear(324, 0.01f));
+  EXPECT_THAT(size.x, FloatNear(320, 0.01f));
+  EXPECT_THAT(size.y, FloatNear(108, 0.01f));
+
+  // Touched while the eyes are worked by gaze, it chooses the headset, and nothing in the eyes beneath it is touched.
+  for (const bool down : {true, false}) {
+    Push(PointerEvent{{160, 378}, down, true});
+    RunFrames();
+  }
+  EXPECT_EQ(rig->deviceConfig.deviceName, Headset::CARDBOARD);
+  EXPECT_FALSE(Named("behindChosen").IsActive());
+
+  // The gaze looks at what the eyes see, also where the menu lies over the middle of the left eye.
+  rig->SetFixedSize(true);
+  RunFrames(3);
+  const Control* looked = Find<UniversalStandaloneInputModule>()->currentLookAtHandler;
+  ASSERT_NE(looked, nullptr);
+  EXPECT_EQ(looked->GetObject().name, "behind");
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ Result<Vec2> Playtest::AimAt(Control& control, Vec2 within) {
   ScrollView* view = control.GetObject().GetInParents<ScrollView>();
   if (view && !control.Placed().clip.Contains(aim())) view->Reveal(control);
 
-  const Vec2 point = aim() * Canvas::ScreenPixelsPerUnit();
+  const Vec2 point = aim() * control.PixelsPerUnit();
   if (EventSystem::HitAt(point).GetControl() != &control) return Fail("{} is covered", control.GetObject().Path());
   return point;
 }

@@ -18,24 +18,29 @@ bool IsScrolled(const Widget& widget) { return widget.GetObject().GetInParents<S
 /// The widgets of one kind, from the bottom up, without those that lie wholly beneath something else.
 template <class T>
 std::vector<T*> Uncovered() {
-  std::vector<T*> found;
-  for (Canvas* canvas : Canvas::OnScreen()) {
-    canvas->Refresh();
-    for (Widget* widget : canvas->Widgets()) {
-      if (widget->Placed().opacity <= 0) continue;
-      if (widget->Blocks()) {
-        std::erase_if(found, [&](const T* beneath) {
-          const Rect seen =
-              beneath->Placed().Visible().IsEmpty() ? beneath->Placed().clip : beneath->Placed().Visible();
-          return widget->Placed().Visible().Contains(seen.Centre()) &&
-                 !widget->GetObject().IsWithin(beneath->GetObject()) &&
-                 !(IsScrolled(*widget) && beneath->Placed().Visible().IsEmpty());
-        });
+  std::vector<T*> all;
+  // What lies on the window over a headset's eyes is a layer of its own, in units of its own.
+  for (const std::vector<Canvas*>& layer : {Canvas::OnScreen(), Canvas::OnWindow()}) {
+    std::vector<T*> found;
+    for (Canvas* canvas : layer) {
+      canvas->Refresh();
+      for (Widget* widget : canvas->Widgets()) {
+        if (widget->Placed().opacity <= 0) continue;
+        if (widget->Blocks()) {
+          std::erase_if(found, [&](const T* beneath) {
+            const Rect seen =
+                beneath->Placed().Visible().IsEmpty() ? beneath->Placed().clip : beneath->Placed().Visible();
+            return widget->Placed().Visible().Contains(seen.Centre()) &&
+                   !widget->GetObject().IsWithin(beneath->GetObject()) &&
+                   !(IsScrolled(*widget) && beneath->Placed().Visible().IsEmpty());
+          });
+        }
+        if (T* match = dynamic_cast<T*>(widget); match && widget->IsEnabled()) found.push_back(match);
       }
-      if (T* match = dynamic_cast<T*>(widget); match && widget->IsEnabled()) found.push_back(match);
     }
+    all.insert(all.end(), found.begin(), found.end());
   }
-  return found;
+  return all;
 }
 
 std::vector<Text*> Captions() {
@@ -73,8 +78,9 @@ bool Matches(const Control& control, std::string_view target) {
 
 Json Describe(const Control& control) {
   const std::vector<std::string> captions = CaptionsOf(control);
-  const IVec2 corner = glm::round(control.Placed().bounds.min * Canvas::ScreenPixelsPerUnit());
-  const IVec2 size = glm::round(control.Placed().bounds.Size() * Canvas::ScreenPixelsPerUnit());
+  const float pixelsPerUnit = control.PixelsPerUnit();
+  const IVec2 corner = glm::round(control.Placed().bounds.min * pixelsPerUnit);
+  const IVec2 size = glm::round(control.Placed().bounds.Size() * pixelsPerUnit);
   return {{"name", control.GetObject().name},
           {"text", captions.empty() ? "" : captions.front()},
           {"rect", {corner.x, corner.y, size.x, size.y}},

@@ -10,7 +10,7 @@
 namespace pitwall {
 
 // Members are named as SDL names them.
-enum class Key { Escape, Return, Space, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, C, F2, F11 };
+enum class Key { Escape, Return, Space, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, C, F2, F11, LeftAlt };
 enum class PadButton {
   A,
   B,

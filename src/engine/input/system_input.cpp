@@ -21,6 +21,7 @@ void PushKey(const SDL_KeyboardEvent& event, Input& input) {
   }
   const std::optional<Key> key = code == SDLK_AC_BACK    ? Key::Escape
                                  : code == SDLK_KP_ENTER ? Key::Return
+                                 : code == SDLK_LALT     ? Key::LeftAlt
                                                          : ParseEnum<Key>(SDL_GetKeyName(code));
   if (key && !event.repeat) input.Push(KeyEvent{*key, event.state == SDL_PRESSED});
 }

@@ -28,12 +28,19 @@ void PaintFocusRing(Painter& painter, const Control& control) {
   painter.DrawBox(ring, radius, {.color = control.highlight, .stroke = kRingWidth});
 }
 
+/// Pixels for each unit of a canvas that has these pixels.
+float UnitOf(IVec2 pixels) {
+  const Vec2 scale = Vec2(glm::max(pixels, 1)) / Canvas::kDesignSize;
+  return std::min(scale.x, scale.y);
+}
+
 }  // namespace
 
 void Canvas::Describe(TypeInfo& type) {
   Widget::Describe(type);
   type.Field("order", &Canvas::order);
   type.Field("fixedToView", &Canvas::fixedToView);
+  type.Field("onWindow", &Canvas::onWindow);
 }
 
 Result<> Canvas::Validate() const {
@@ -42,16 +49,32 @@ Result<> Canvas::Validate() const {
   return {};
 }
 
-std::vector<Canvas*> Canvas::OnScreen() {
+namespace {
+
+std::vector<Canvas*> LiveCanvases(bool onWindow) {
   std::vector<Canvas*> canvases = FindAll<Canvas>();
-  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->IsLive() || !canvas->IsOnScreen(); });
+  std::erase_if(canvases, [&](const Canvas* canvas) {
+    return !canvas->IsLive() || !canvas->IsOnScreen() || canvas->IsOnWindow() != onWindow;
+  });
   StableSort(canvases, [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
   return canvases;
 }
 
+}  // namespace
+
+std::vector<Canvas*> Canvas::OnScreen() { return LiveCanvases(false); }
+
 void Canvas::DrawScreen(const gpu::Target& target) {
   for (Canvas* canvas : OnScreen()) canvas->Draw(target);
 }
+
+std::vector<Canvas*> Canvas::OnWindow() { return LiveCanvases(true); }
+
+void Canvas::DrawWindow(const gpu::Target& target) {
+  for (Canvas* canvas : OnWindow()) canvas->Draw(target);
+}
+
+bool Canvas::IsOnWindow() const { return onWindow && Slot<XR>().interfaceSize.x > 0; }
 
 IVec2 Canvas::ScreenPixels() { return Slot<XR>().ViewPixels(Slot<Device>().screenSize); }
 
@@ -67,12 +90,13 @@ Vec2 Canvas::DrawingShift() {
   return xr.ShowsInterfaceToEyes() ? xr.interfaceShift : Vec2(0);
 }
 
-float Canvas::ScreenPixelsPerUnit() {
-  const Vec2 scale = Vec2(glm::max(ScreenPixels(), 1)) / kDesignSize;
-  return std::min(scale.x, scale.y);
-}
+float Canvas::ScreenPixelsPerUnit() { return UnitOf(ScreenPixels()); }
 
-Vec2 Canvas::SizeInUnits() const { return Vec2(ScreenPixels()) / ScreenPixelsPerUnit(); }
+float Canvas::PixelsPerUnit() const { return IsOnWindow() ? UnitOf(Slot<Device>().screenSize) : ScreenPixelsPerUnit(); }
+
+Vec2 Canvas::SizeInUnits() const {
+  return Vec2(IsOnWindow() ? Slot<Device>().screenSize : ScreenPixels()) / PixelsPerUnit();
+}
 
 void Canvas::Refresh() { Layout::Run(*this, SizeInUnits(), _widgets); }
 
@@ -88,7 +112,7 @@ void Canvas::Draw(const gpu::Target& target) {
   Painter& painter = Slot<Painter>();
   const EventSystem& events = Slot<EventSystem>();
   const float pixelsPerUnit = static_cast<float>(target.Size().y) / Size().y;
-  const Vec2 shift = fixedToView ? Vec2(0) : DrawingShift();
+  const Vec2 shift = fixedToView || IsOnWindow() ? Vec2(0) : DrawingShift();
   // When the interface hangs off the view, a plain panel that covers the whole canvas, such as a dialog's scrim, stays
   // with the view, so that it goes on covering all that lies behind it.
   const auto coversView = [&](const Widget* widget) {

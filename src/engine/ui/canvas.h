@@ -20,11 +20,18 @@ class Canvas : public Widget {
   /// In a headset: stays in the middle of the view while the head turns, as a reticle does, where the others stay in
   /// one place in the world.
   bool fixedToView = false;
+  /// While the game draws a headset's eyes by itself: lies on the window, over both eyes' pictures and in the window's
+  /// pixels, as a menu for setting up the headset before it goes on does, where the others are drawn in each eye.
+  bool onWindow = false;
 
-  /// The live canvases that lie on the screen, from the bottom up.
+  /// The live canvases that lie on the screen, or in each eye, from the bottom up.
   static std::vector<Canvas*> OnScreen();
   /// Draws them over what the target holds.
   static void DrawScreen(const gpu::Target& target);
+  /// The live canvases that lie on the window over the eyes, from the bottom up: none unless the game draws the eyes.
+  static std::vector<Canvas*> OnWindow();
+  /// Draws them over the window's picture.
+  static void DrawWindow(const gpu::Target& target);
   /// The size of one unit on the screen.
   static float ScreenPixelsPerUnit();
   /// The pixels that the interface has: the window's, or one eye's while a headset shows both eyes.
@@ -43,6 +50,10 @@ class Canvas : public Widget {
 
   virtual bool IsOnScreen() const { return true; }
   virtual Vec2 SizeInUnits() const;
+  /// The size of one of this canvas's units in pixels of the window or the eye that it lies on.
+  float PixelsPerUnit() const;
+  /// Whether it lies on the window now, over the eyes that the game draws.
+  bool IsOnWindow() const;
   void Draw(const gpu::Target& target);
 
   Result<> Validate() const override;

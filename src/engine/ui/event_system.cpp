@@ -82,6 +82,16 @@ bool EventSystem::ShowsFocus() const { return _navigating || Slot<Device>().devi
 bool EventSystem::WantsText() const { return dynamic_cast<TextInput*>(Focus()) != nullptr; }
 
 Hit EventSystem::HitAt(Vec2 pixel) {
+  // What lies on the window lies over the eyes' pictures.
+  std::vector<Canvas*> onWindow = Canvas::OnWindow();
+  for (Canvas* canvas : onWindow) canvas->Refresh();
+  if (!onWindow.empty()) {
+    if (const Hit hit = TopmostAt(onWindow, pixel / onWindow.front()->PixelsPerUnit()); hit.widget) return hit;
+  }
+  return HitInViewAt(pixel);
+}
+
+Hit EventSystem::HitInViewAt(Vec2 pixel) {
   return TopmostAt(RefreshedCanvases(), Canvas::ScreenPixel(pixel) / Canvas::ScreenPixelsPerUnit());
 }
 

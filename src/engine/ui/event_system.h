@@ -40,6 +40,9 @@ class EventSystem {
 
   /// For a point of the screen, in pixels.
   static Hit HitAt(Vec2 pixel);
+  /// The same, among what is seen in a headset's eyes only, leaving out what lies on the window over them: where a
+  /// gaze points.
+  static Hit HitInViewAt(Vec2 pixel);
   /// The focusable controls that nothing covers, in painting order. Those scrolled out of view count.
   static std::vector<Control*> Reachable();
 

@@ -42,7 +42,7 @@ StandardInputModule::Navigation StandardInputModule::ReadNavigation() {
 void StandardInputModule::Steer(EventSystem& events, Vec2 axes) {
   const IVec2 direction = DirectionOf(axes);
   const bool fresh = direction != std::exchange(_direction, direction);
-  if (direction == IVec2(0) || (!fresh && Time::RealNow() < _nextRepeat)) return;
+  if (direction == IVec2(0) || (!fresh && (moveOneElementPerAxisPress || Time::RealNow() < _nextRepeat))) return;
   _nextRepeat = Time::RealNow() + (fresh ? kFirstRepeat : kRepeat);
   events.Move(direction);
 }

@@ -19,6 +19,9 @@ class InputModule {
 /// Mouse and touch point; arrow keys, pad and stick move the focus, again and again while they are held.
 class StandardInputModule : public InputModule {
  public:
+  /// A held direction moves the focus once; it moves again only when let go and pushed anew.
+  bool moveOneElementPerAxisPress = false;
+
   void Process(EventSystem& events) override;
 
  protected:

@@ -62,6 +62,11 @@ Rect Widget::Bounds() const {
 
 Canvas* Widget::GetCanvas() const { return GetObject().GetInParents<Canvas>(); }
 
+float Widget::PixelsPerUnit() const {
+  const Canvas* canvas = GetCanvas();
+  return canvas ? canvas->PixelsPerUnit() : Canvas::ScreenPixelsPerUnit();
+}
+
 void Widget::Paint(Painter& painter) const { PaintSurface(painter); }
 
 void Widget::PaintSurface(Painter& painter) const { painter.DrawSurface(Whole(), *this); }

@@ -39,6 +39,8 @@ class Widget : public Component, public Box, public Surface {
   /// In the units of its canvas, laid out afresh if need be.
   Rect Bounds() const;
   Canvas* GetCanvas() const;
+  /// The size of one unit in pixels of the window or the eye that its canvas lies on.
+  float PixelsPerUnit() const;
 
   // As of the last layout
 

@@ -180,6 +180,7 @@ void ControlInput::PatchEventSystem(Object& eventSystem, bool /*alwaysUpdateModu
     return;
   }
   auto& module = eventSystem.Add<UniversalStandaloneInputModule>();
+  module.moveOneElementPerAxisPress = true;
   module.GazeTimeInSeconds = _bp->gazeTime;
   using Mode = UniversalStandaloneInputModule::GazeMode;
   module.mode = !_bp->gazeTimedSelect                 ? Mode::Click

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "framework/boot/zp_api.h"
 #include "framework/settings/settings.h"
 #include "vr_input/input/control_input.h"
@@ -29,6 +30,7 @@ UniversalInput::ControlInput* Input() {
 }  // namespace
 
 void UniversalStandaloneInputModule::Describe(TypeInfo& type) {
+  type.Field("moveOneElementPerAxisPress", &UniversalStandaloneInputModule::moveOneElementPerAxisPress);
   type.Field("mode", &UniversalStandaloneInputModule::mode);
   type.Field("GazeTimeInSeconds", &UniversalStandaloneInputModule::GazeTimeInSeconds);
 }
@@ -43,6 +45,7 @@ bool UniversalStandaloneInputModule::ShouldActivateModule() {
 void UniversalStandaloneInputModule::Process(EventSystem& events) {
   if (!ZpApi::IsInitDone()) return;
   if (IsVROn() && ZpApi::Settings()->Profile().inputVRGaze) {
+    if (TouchWindow(events)) return;
     HandleLook(events);
     HandleSelection(events);
     return;
@@ -61,6 +64,20 @@ StandardInputModule::Navigation UniversalStandaloneInputModule::ReadNavigation()
   return navigation;
 }
 
+bool UniversalStandaloneInputModule::TouchWindow(EventSystem& events) {
+  // What lies on the window over the eyes, such as the headset's menu, is touched rather than looked at.
+  const Pointer& pointer = Slot<pitwall::Input>().GetPointer();
+  if (!pointer.button.pressed && !_touchingWindow) return false;
+  const Hit hit = EventSystem::HitAt(pointer.position);
+  const Canvas* canvas = hit.widget ? hit.widget->GetCanvas() : nullptr;
+  const bool onWindow = canvas && canvas->IsOnWindow();
+  if (pointer.button.pressed) _touchingWindow = onWindow;
+  if (!_touchingWindow) return false;
+  events.Point(onWindow ? hit : Hit(), pointer.button);
+  _touchingWindow = pointer.button.held;
+  return true;
+}
+
 // Gaze
 
 void UniversalStandaloneInputModule::HandleLook(EventSystem& events) {
@@ -72,7 +89,7 @@ void UniversalStandaloneInputModule::HandleLook(EventSystem& events) {
   Camera* camera = VRSystem::GetVRCamera();
   const std::optional<Vec2> point =
       camera ? camera->WorldToScreenPoint(_pointer->GetCrosshairPosition()) : std::nullopt;
-  CurrentRaycast = point ? EventSystem::HitAt(*point) : Hit();
+  CurrentRaycast = point ? EventSystem::HitInViewAt(*point) : Hit();
   DoOverUI(CurrentRaycast);
   events.Point(CurrentRaycast, Switch{});
 }

@@ -47,6 +47,8 @@ class UniversalStandaloneInputModule : public Component, public StandardInputMod
   Navigation ReadNavigation() override;
 
  private:
+  /// Passes a touch of what lies on the window to it, and says whether there was one.
+  bool TouchWindow(EventSystem& events);
   void HandleLook(EventSystem& events);
   void HandleSelection(EventSystem& events);
   void DoOverUI(const Hit& hit);
@@ -58,6 +60,7 @@ class UniversalStandaloneInputModule : public Component, public StandardInputMod
 
   Ref<GazeCrosshair> _pointer;
   Ref<GazeInteraction> _gi;
+  bool _touchingWindow = false;
 };
 
 }  // namespace pitwall::Zephron

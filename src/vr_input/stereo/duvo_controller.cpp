@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/resources.h"
-#include "engine/core/enum_names.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
@@ -43,11 +43,7 @@ void DUVOController::Describe(TypeInfo& type) {
 }
 
 void DUVOController::Init() {
-  // The build may name the headset to start with.
   const BuildProfile* profile = ZpApi::IsInitDone() ? &ZpApi::Settings()->Profile() : nullptr;
-  if (const std::optional<Device> named = profile ? ParseEnum<Device>(profile->defaultVRDevice) : std::nullopt) {
-    deviceConfig = DUVODevice::GetConfig(*named);
-  }
   ShareConfig(deviceConfig);
   DUVOGUI::controller = this;
   Object& self = GetObject();
@@ -119,6 +115,7 @@ void DUVOController::Init() {
     }
   }
   for (const Ref<Object>& eye : {cameraLeft, cameraRight}) eye->Add<DUVOCrosshairs>();
+  if (!Find<AudioListener>()) self.Add<AudioListener>();
   ClearDirty();
 }
 
@@ -226,6 +223,8 @@ void DUVOController::RenderFrame(const gpu::Target& target) {
   target.Clear(kBlack);
   RenderEye(true, target);
   RenderEye(false, target);
+  // The eyes draw their picture afresh each frame.
+  if (srcTex) srcTex->Target().Discard();
   target.Bind();
 }
 
@@ -309,6 +308,18 @@ Mesh DUVOBarrelMesh::GenerateMesh(int _lines, int _columns, bool _leftEye) {
 
 // Crosshair places
 
+void DUVOCrosshairs::OnCreate() {
+  Resources& resources = Slot<Resources>();
+  for (auto [texture, path] : {std::pair(&arc, kArc), std::pair(&bar, kBar)}) {
+    if (auto loaded = resources.Load<Texture>(path)) {
+      *texture = *loaded;
+    } else {
+      LogError("The stereo rig's crosshair has no {}: {}", path, loaded.error().message);
+    }
+  }
+  UpdateCrosshairs();
+}
+
 void DUVOCrosshairs::UpdateCrosshairs() {
   if (const auto* camera = GetObject().Get<DUVOCamera>()) leftEye = camera->leftEye;
   const DUVOConfig& config = deviceConfig;
@@ -317,8 +328,11 @@ void DUVOCrosshairs::UpdateCrosshairs() {
                       : static_cast<float>(DUVOController::screenWidthPix) * 0.25f;
   centerIPD = {static_cast<float>(DUVOController::screenWidthPix) * 0.5f + (leftEye ? -a : a),
                static_cast<float>(DUVOController::screenHeightPix) * 0.5f};
-  centerGUI = centerIPD - arcSize * 0.5f;
-  centerGUIBar = centerIPD - barSize * 0.5f;
+  const auto half = [](const std::shared_ptr<const Texture>& texture) {
+    return texture ? Vec2(texture->Size()) * 0.5f : Vec2(0);
+  };
+  centerGUI = centerIPD - half(arc);
+  centerGUIBar = centerIPD - half(bar);
 }
 
 // Accelerometer look

@@ -93,19 +93,23 @@ struct DUVOBarrelMesh {
 /// Where each eye's reticle and progress mark lie on the screen.
 class DUVOCrosshairs : public Component {
  public:
+  static constexpr std::string_view kArc = "art/vr/arcs.svg";
+  static constexpr std::string_view kBar = "art/vr/progress_point.svg";
+
   static inline DUVOConfig deviceConfig;
-  static inline Vec2 arcSize{64, 64};
-  static inline Vec2 barSize{16, 16};
 
   Vec2 centerGUI{0};
   Vec2 centerGUIBar{0};
   Vec2 centerIPD{0};
   bool leftEye = false;
+  /// The dwell's arcs and its progress mark, centred on `centerGUI` and `centerGUIBar`.
+  std::shared_ptr<const Texture> arc;
+  std::shared_ptr<const Texture> bar;
 
   void UpdateCrosshairs();
 
  private:
-  void OnCreate() override { UpdateCrosshairs(); }
+  void OnCreate() override;
 };
 
 /// Looks around with the accelerometer, on devices without a gyroscope.

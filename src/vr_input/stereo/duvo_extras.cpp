@@ -51,10 +51,9 @@ void DUVOGyroEmulator::Start() {
 }
 
 void DUVOGyroEmulator::Update() {
-  // The engine has no Alt key; the left button stands in for it.
-  const Switch& held = Slot<Input>().GetPointer().button;
-  if (held.pressed) Start();
-  if (!held.held) return;
+  const Switch& alt = Slot<Input>()[Key::LeftAlt];
+  if (alt.pressed) Start();
+  if (!alt.held) return;
   static const NamedInput kMouse = NamedInput::Standard();
   const Input& input = Slot<Input>();
   rotY += kMouse.GetAxis(input, "Mouse X") * mouseSensitivity * Time::Delta();

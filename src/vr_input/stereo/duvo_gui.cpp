@@ -69,7 +69,7 @@ void DUVOGUI::Update() {
 void DUVOGUI::Apply() {
   if (!box) return;
   box->GetObject().SetActive(GUIVisible);
-  box->offset.x = static_cast<float>(rightOverflow) / Canvas::ScreenPixelsPerUnit();
+  box->offset.x = static_cast<float>(rightOverflow) / box->PixelsPerUnit();
 }
 
 }  // namespace pitwall::Zephron

@@ -28,9 +28,7 @@ bool HasBuildFlag(const std::string& flag) {
   return settings && settings->HasBuildFlag(flag);
 }
 
-float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * std::clamp(t, 0.0f, 1.0f); }
+float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 void RotateInWorld(Object& object, float degrees, Vec3 axis) {
   object.SetRotation(glm::normalize(AngleAxis(degrees, axis) * object.Rotation()));
@@ -162,8 +160,7 @@ void NoGyroHeadTracking::Update() {
   const float t = Time::RealDelta() * rotationSpeed;
   const float length = glm::length(sensors.acceleration);
   const Vec3 measured = length > 0 ? sensors.acceleration / length : Vec3(0);
-  accelerator = {Lerp(accelerator.x, measured.x, t), Lerp(accelerator.y, measured.y, t),
-                 Lerp(accelerator.z, measured.z, t)};
+  accelerator = Lerp(accelerator, measured, t);
 
   Object* parent = GetObject().Parent();
   if (_cameraParent && _cameraParent.Get() != parent) {

@@ -137,7 +137,6 @@ class VRSystem : public Component, public VRService {
   static Object* GetHeadTransform();
   bool DidStartInVR() const;
 
-  VRSystemRuntimeBase& Runtime() { return *_vrRuntime; }
   /// In place of the one chosen at start: for a platform that brings its own.
   void UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings);
 

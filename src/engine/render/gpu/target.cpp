@@ -72,6 +72,12 @@ void Target::Clear(std::optional<Color> color) const {
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
+void Target::Discard() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _drawn);
+  const GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, attachments);
+}
+
 const Image& Target::Resolve() const {
   if (_resolved) {
     const BindingGuard guard;

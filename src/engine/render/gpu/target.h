@@ -27,6 +27,9 @@ class Target {
   void Clip(const Rect& area) const;
   /// Clears the depth of the bound target, and its colour if one is given.
   void Clear(std::optional<Color> color) const;
+  /// Lets the GPU drop what was drawn off screen here, which nothing reads again before it is drawn anew. Binds this
+  /// target.
+  void Discard() const;
 
   /// What was drawn off screen, bottom row first. The bound target stays bound.
   const Image& Resolve() const;
