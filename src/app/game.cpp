@@ -3,10 +3,12 @@
 #include "ads/ads_components.h"
 #include "career/career_components.h"
 #include "engine/scene/component_types.h"
+#include "engine/scene/scenes.h"
 #include "framework/framework_components.h"
 #include "offers/offers_components.h"
 #include "race/bridge/packaged_track.h"
 #include "race/race_components.h"
+#include "screens/hub/ui_exit_manager.h"
 #include "screens/screens_components.h"
 #include "services/backend/backend_connection.h"
 #include "services/services_components.h"
@@ -44,6 +46,17 @@ Result<std::unique_ptr<Engine>> StartGame(AppOptions options, std::uint64_t seed
   options.launch.forceOnlineSettings = !options.server.empty();
   if (IsPackagedTrack(options.launch.startScene)) PITWALL_TRY(MountPackagedTrack(options.launch.startScene));
   PITWALL_TRY(Zephron::Launch(std::move(options.launch)));
+  return engine;
+}
+
+Result<std::unique_ptr<Engine>> StartCannotStart(const AppOptions& options, const std::filesystem::path& dataFolder,
+                                                 std::string reason) {
+  Result<std::unique_ptr<Engine>> engine =
+      Engine::Start({.device = {.screenSize = options.size, .dataFolder = dataFolder}, .language = options.language});
+  PITWALL_TRY(engine);
+  AddGameComponents(Slot<ComponentTypes>());
+  Slot<UICannotStart::Reason>().text = std::move(reason);
+  PITWALL_TRY(Slot<Scenes>().LoadNow("cannot-start"));
   return engine;
 }
 

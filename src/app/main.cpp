@@ -6,6 +6,7 @@
 #include "app/main_loop.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
 #include "engine/device/window.h"
 #include "engine/net/url_opener.h"
 #include "engine/storage/data_folder.h"
@@ -13,11 +14,21 @@
 namespace pitwall {
 namespace {
 
+/// In the window, which a player who started the game from a desktop sees, rather than only in the log.
+void TellWhyItCannotStart(const AppOptions& options, Window& window, const std::string& reason) {
+  const TempFolder folder;
+  const auto engine = StartCannotStart(options, folder.Path(), reason);
+  if (engine) RunMainLoop(**engine, window);
+}
+
 Result<> Play(const AppOptions& options, bool fullScreen) {
   const auto window = Window::Open({.title = "Pitwall", .size = options.size, .fullScreen = fullScreen});
   PITWALL_TRY(window);
   const auto engine = StartGame(options, std::random_device()());
-  PITWALL_TRY(engine);
+  if (!engine) {
+    TellWhyItCannotStart(options, **window, engine.error().message);
+    return engine.error();
+  }
   Slot<UrlOpener>().launcher = LaunchWithSystem;
   Slot<Audio>().OpenSpeaker();
   RunMainLoop(**engine, **window);

@@ -55,6 +55,7 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UIPlayerAccountManager>("UIPlayerAccountManager");
   types.Add<UIResetGameManager>("UIResetGameManager");
   types.Add<UIExitManager>("UIExitManager");
+  types.Add<UICannotStart>("UICannotStart");
   types.Add<UIAppUpdateManager>("UIAppUpdateManager");
   types.Add<RateBox>("RateBox");
   types.Add<TranslateRateBox>("TranslateRateBox");

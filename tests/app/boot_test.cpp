@@ -1,3 +1,4 @@
+#include "app/game.h"
 #include "engine/core/time.h"
 #include "framework/settings/zp_settings.h"
 #include "game_test.h"
@@ -38,6 +39,21 @@ TEST_F(GameTest, APhoneAsksForConsentInEitherLanguage) {
   }
   EXPECT_FALSE(game->CanClick("OK"));
   Do({"click I agree", "click OK", "click Start"});
+}
+
+TEST(CannotStart, TheWindowSaysWhyUntilThePlayerQuits) {
+  const TempFolder folder;
+  const std::string reason = "Cannot write to the data folder /games/pitwall: Read-only file system";
+  const auto engine = StartCannotStart({}, folder.Path(), reason);
+  ASSERT_TRUE(engine) << engine.error().message;
+  (*engine)->Frame(1.0f / 60);
+  EXPECT_TRUE(IsTextShown(reason));
+  EXPECT_FALSE(Engine::IsQuitting());
+
+  const Result<Control*> quit = FindControl("Quit");
+  ASSERT_TRUE(quit) << quit.error().message;
+  (*quit)->OnSubmit();
+  EXPECT_TRUE(Engine::IsQuitting());
 }
 
 }  // namespace

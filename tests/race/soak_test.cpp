@@ -111,6 +111,7 @@ class Soak : public RaceTest {
   }
 
   Tally tally;
+  std::map<std::string, std::pair<int, int>> bestBeatWorstBySeason;
   Mean boxError;
 };
 
@@ -124,7 +125,8 @@ TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
     seed = race + 1;
     SCOPED_TRACE(fmt::format("{}, seed {}", track, seed));
     RestartAndLoad();
-    StartSeason(*Slot<Resources>().Read(seasons[race / tracks.size() % seasons.size()]));
+    const std::string& season = seasons[race / tracks.size() % seasons.size()];
+    StartSeason(*Slot<Resources>().Read(season));
     Prepare(track);
     Open(track);
     Qualify();
@@ -132,10 +134,15 @@ TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
     RunFrames(3);
     if (race % 5 == 1) Weather().SetWeather(WeatherSystem::WeatherType::Rainy, false);
     RunRace(kFrameRates[race % 3], 3 - race / 3 % 3);
-    tally["best team beat worst"] += BestTeamBeatWorst();
+    const bool beat = BestTeamBeatWorst();
+    tally["best team beat worst"] += beat;
+    auto& [beaten, raced] = bestBeatWorstBySeason[season];
+    beaten += beat, ++raced;
   }
 
   for (const auto& [what, count] : tally) fmt::print("{:>24} {}\n", what, count);
+  for (const auto& [season, figure] : bestBeatWorstBySeason)
+    fmt::print("best team beat worst in {} of {} races of {}\n", figure.first, figure.second, season);
   fmt::print("cars stop {:.2f} car lengths from their boxes, on average\n", boxError.Value());
   EXPECT_LT(100 * tally["RstPitStop"], tally["pit stop"]);
   EXPECT_LT(boxError.Value(), 1);

@@ -5,10 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "career/career.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
 #include "playtest/screen_reader.h"
+#include "playtest/team_manager.h"
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/car/tire_class.h"
 #include "race/sim/race_manager.h"
@@ -172,6 +174,8 @@ Result<> NextQualiStep(Playtest& game, QualiRuns& runs) {
   if (runs.tried < kSetupsToTry.size() && game.CanClick("#setup")) {
     const Setup setup = kSetupsToTry[runs.tried++];
     PITWALL_TRY(game.Click("#setup"));
+    // The session may end as the panel opens, and the panel closes with it.
+    if (Weekend()->IsQualiDone()) return {};
     PITWALL_TRY(game.ClickAcross("#setupPanel/wings", setup.wings));
     PITWALL_TRY(game.ClickAcross("#setupPanel/gears", setup.gears));
     PITWALL_TRY(game.Click("#setupPanel/option0"));
@@ -262,7 +266,13 @@ Result<> GoRacing(Playtest& game, Player player) {
       } else if (game.CanClick("#Message/race")) {
         PITWALL_TRY(game.Click("#Message/race"));
       } else if (game.CanClick("#Message/close")) {
-        return Fail("the team cannot race: {}", fmt::join(ShownTexts(), " "));
+        DriversData& drivers = ManagementData::Drivers();
+        if (drivers.GetDriverBySeat(0) && drivers.GetDriverBySeat(1)) {
+          return Fail("the team cannot race: {}", fmt::join(ShownTexts(), " "));
+        }
+        PITWALL_TRY(game.Click("#Message/close"));
+        PITWALL_TRY(FillTheRaceSeats(game));
+        if (!drivers.GetDriverBySeat(0) || !drivers.GetDriverBySeat(1)) return Fail("no driver takes the empty seat");
       } else if (game.CanClick("#FastForward/cancel")) {
         // The team is on its way: the idle player waits for it, a minute at a time.
         for (int minutes = 0; minutes < kLongestWaitMinutes && game.CanClick("#FastForward/cancel"); ++minutes) {

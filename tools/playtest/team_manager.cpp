@@ -47,21 +47,26 @@ Result<> SignSponsors(Playtest& game) {
   return Close(game);
 }
 
-/// Renews what ends soon, and fills the vacancies: every post, but of the drivers' slots only the race seats, since
-/// reserves cost wages and never race.
-Result<> StaffThePosts(Playtest& game, std::string_view tile, bool reserves) {
-  PITWALL_TRY(Open(game, tile));
-  while (game.CanClick("#renew")) {
-    PITWALL_TRY(Click(game, "#renew"));
-    PITWALL_TRY(OfferTheMost(game));
-  }
-  // The first candidate for a post is as good as any the player could judge from here.
+/// In an open view, hires the first candidate for each vacancy, which is as good as any the player could judge from
+/// here: every post, but of the drivers' slots only the race seats, since reserves cost wages and never race.
+Result<> FillTheVacancies(Playtest& game, bool reserves) {
   while (game.CanClick("#scout") && (reserves || !ManagementData::Drivers().GetDriverBySeat(1))) {
     PITWALL_TRY(Click(game, "#scout", kListSeconds));
     if (!game.CanClick("#renew")) break;
     PITWALL_TRY(Click(game, "#renew"));
     PITWALL_TRY(OfferTheMost(game));
   }
+  return {};
+}
+
+/// Renews what ends soon, and fills the vacancies.
+Result<> StaffThePosts(Playtest& game, std::string_view tile, bool reserves) {
+  PITWALL_TRY(Open(game, tile));
+  while (game.CanClick("#renew")) {
+    PITWALL_TRY(Click(game, "#renew"));
+    PITWALL_TRY(OfferTheMost(game));
+  }
+  PITWALL_TRY(FillTheVacancies(game, reserves));
   return Close(game);
 }
 
@@ -105,6 +110,12 @@ Result<> Research(Playtest& game) {
 }
 
 }  // namespace
+
+Result<> FillTheRaceSeats(Playtest& game) {
+  PITWALL_TRY(Open(game, "drivers"));
+  PITWALL_TRY(FillTheVacancies(game, false));
+  return Close(game);
+}
 
 Result<> ManageTheTeam(Playtest& game) {
   // Once the season is over, the hub offers only the next one.

@@ -12,4 +12,8 @@ class Playtest;
 /// tokens or the store. Ends on the idle hub.
 Result<> ManageTheTeam(Playtest& game);
 
+/// What even a careless player must do when a contract has ended and left a race seat empty: hire the first candidate
+/// for it. Ends on the idle hub.
+Result<> FillTheRaceSeats(Playtest& game);
+
 }  // namespace pitwall

@@ -1,6 +1,7 @@
 #include "screens/hub/ui_exit_manager.h"
 
 #include "career/career.h"
+#include "engine/engine.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/scenes.h"
 #include "framework/boot/zp_api.h"
@@ -46,5 +47,16 @@ void UIAppUpdateManager::Update() {
 void UIAppUpdateManager::ClickExit() { Zephron::ZpApi::QuitApp(); }
 
 void UIAppUpdateManager::ClickSkip() { Slot<Scenes>().Load("main_menu"); }
+
+void UICannotStart::Describe(TypeInfo& type) {
+  type.Field("tReason", &UICannotStart::tReason);
+  type.Action("ClickQuit", &UICannotStart::ClickQuit);
+}
+
+void UICannotStart::Start() {
+  if (tReason) tReason->SetText(Slot<Reason>().text);
+}
+
+void UICannotStart::ClickQuit() { Engine::Quit(); }
 
 }  // namespace pitwall

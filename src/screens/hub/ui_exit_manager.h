@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -33,6 +35,25 @@ class UIAppUpdateManager : public Component {
 
  private:
   void Update() override;
+};
+
+/// The scene "cannot-start": why the game could not start, until the player quits. It is all that a game which could
+/// not open its data folder shows.
+class UICannotStart : public Component {
+ public:
+  /// Set before the scene loads.
+  struct Reason {
+    std::string text;
+  };
+
+  static void Describe(TypeInfo& type);
+
+  Ref<Text> tReason;
+
+  void ClickQuit();
+
+ private:
+  void Start() override;
 };
 
 }  // namespace pitwall
