@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "backend/service.h"
 #include "career/career.h"
 #include "engine/core/files.h"
@@ -190,11 +188,7 @@ TEST_F(GameFlow, LeavingOnThePodiumNeitherLosesNorRepeatsTheTurn) {
 
   // What a kill leaves behind is what the files hold now, with the commit still on its way.
   ASSERT_EQ(ManagementData::GetDataState(), ManagementData::DataProcessingState::SYNC);
-  const TempFolder killed;
-  std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-  game.reset();
-  std::filesystem::remove_all(dataFolder.Path());
-  std::filesystem::copy(killed.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+  KillLeavingTheFiles();
 
   // Offline, so that only the local cache can know of the race.
   Start();

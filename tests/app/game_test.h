@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <stdexcept>
@@ -25,6 +26,16 @@ class GameTest : public testing::Test {
     game.reset();
     options.app.dataFolder = dataFolder.Path();
     game = OrThrow(Playtest::Start(options), "start");
+  }
+
+  /// Ends the game as a kill would: the next start finds the data folder as it is now, with nothing that quitting
+  /// would have saved.
+  void KillLeavingTheFiles() {
+    const TempFolder killed;
+    std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
+    game.reset();
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::copy(killed.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
   }
 
   /// A command that fails ends the test.

@@ -50,11 +50,7 @@ TEST_F(GameTest, AGameKilledFromOutsideGoesOnLaterThanItLeft) {
   // The commands save nothing here, so the files are what a kill in the middle of the next one would leave.
   const Instant killedAt = Slot<Clock>().TrustedNow();
   const Json saved = Do("career")["cached"];
-  const TempFolder killed;
-  std::filesystem::copy(dataFolder.Path(), killed.Path(), std::filesystem::copy_options::recursive);
-  game.reset();
-  std::filesystem::remove_all(dataFolder.Path());
-  std::filesystem::copy(killed.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+  KillLeavingTheFiles();
 
   Start();
   EXPECT_GE(Slot<Clock>().TrustedNow(), killedAt);
