@@ -14,6 +14,7 @@
 #include "framework/boot/zp_api.h"
 #include "framework/identity/user_identity.h"
 #include "framework/settings/zp_settings.h"
+#include "screens/flow/ui_main_menu_manager.h"
 #include "uikit/back_action.h"
 #include "uikit/layout/ui_standard_background.h"
 
@@ -74,10 +75,19 @@ void UISyncManager::OnSyncFailed(const DataError& error) {
   const bool valid = ManagementData::GetDataIntegrity() == Integrity::VALID;
   if (!valid) return ShowError(ConnectionError(error.errorID));
   if (ManagementData::IsDataLoaded()) return ContinueToManagement();
-  if (!ManagementData::HasCache()) return ShowError(Translate("Start requires connection"));
+  if (!ManagementData::HasCache()) {
+    // With nobody signed in the backend had no career to give, however good the connection: the menu signs in.
+    if (!zpUserIdentity::IsAuthenticated()) return SignInFirst();
+    return ShowError(Translate("Start requires connection"));
+  }
   // A cache that cannot be read is set aside and marks the career for fetching: then only the backend can help.
   if (!ManagementData::ResetFromCache()) return ShowError(ConnectionError(error.errorID));
   ContinueToManagement();
+}
+
+void UISyncManager::SignInFirst() {
+  Slot<UIMainMenuManager::Requests>().forceAuthentication = true;
+  Slot<Scenes>().Load("main_menu");
 }
 
 void UISyncManager::ContinueToManagement() {

@@ -36,6 +36,8 @@ class UISyncManager : public Component {
   void Update() override;
   Routine SyncProcess();
   void OnSyncFailed(const DataError& error);
+  /// Sends the player to the main menu, which keeps its sign-in open until someone is signed in.
+  void SignInFirst();
 
   Ref<UIStandardBackground> _standardBg;
 };
