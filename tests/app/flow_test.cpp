@@ -57,11 +57,11 @@ class GameFlow : public GameTest {
     ASSERT_TRUE(game->WaitUntil([] { return Scene() == "race-completed"; }, "the podium"));
   }
 
-  /// From the main menu to the sync scene, agreeing first on a new install.
+  /// From the main menu to the sync scene as a guest, agreeing first on a new install.
   void StartFromMenu() {
     Do({"wait scene main_menu", "wait 0.1"});
     if (game->CanClick("#agree")) Do({"click #agree", "click #ok"});
-    Do({"wait 1", "click #play", "wait scene sync"});
+    Do({"wait 1", "click #guest", "wait scene sync"});
   }
 };
 
@@ -126,6 +126,17 @@ TEST_F(GameFlow, TheSyncOpensTheHubOnlyWithACareerItCanTrust) {
   EXPECT_TRUE(ManagementData::Season().IsSeasonDataReady());
 }
 
+TEST_F(GameFlow, ASyncWithNobodySignedInSendsThePlayerToSignIn) {
+  // A first start straight into the sync, with the network up but nobody signed in: the backend has no career to give.
+  options.app.launch.startScene = "sync";
+  Start();
+  ASSERT_TRUE(game->WaitForScene("main_menu", 30)) << Do("ui").dump();
+  Do({"wait 0.1", "click #agree", "click #ok", "wait 1"});
+  EXPECT_TRUE(game->CanClick("#email"));
+  EXPECT_FALSE(game->CanClick("#play"));
+  Do({"click #guest", "wait scene new-season", "play hub"});
+}
+
 TEST_F(GameFlow, AFailedTrackDownloadIsRetried) {
   Start();
   Do("play hub");
@@ -146,7 +157,8 @@ TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
 
   // Withdrawing consent asks for it again.
   Do({"click #guest", "wait scene sync", "wait scene main-management"});
-  options.app.launch.variables = {{"userIdentityProvider", "email"}};
+  // As the game ships.
+  options.app.launch.variables.clear();
   Start();
   Do({"wait scene main_menu", "wait 1", "click #openOptions", "click Withdraw consent", "wait 0.5"});
   EXPECT_TRUE(game->CanClick("#agree"));
@@ -163,7 +175,7 @@ TEST_F(GameFlow, BackLeadsSomewhereSensible) {
   Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1", "click #openOptions", "key Escape", "wait 0.5"});
   EXPECT_FALSE(game->CanClick("#closeOptions"));
   EXPECT_EQ(Scene(), "main_menu");
-  Do({"click #play", "wait scene new-season", "wait text Ignition Cup", "key Escape", "wait scene main_menu"});
+  Do({"click #guest", "wait scene new-season", "wait text Ignition Cup", "key Escape", "wait scene main_menu"});
 
   Do("play hub");
   zpAssetBundles::ClearCache();
