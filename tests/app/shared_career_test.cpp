@@ -79,8 +79,6 @@ TEST_F(SharedCareer, AGuestWhoSignsInByEmailFindsTheCareerOnAnotherMachine) {
   EXPECT_EQ(std::int64_t(ManagementData::Player().raceCount), 2);
 
   // And back on the first, which signs in by itself now.
-  game.reset();
-  options.app.dataFolder = dataFolder.Path();
   Start();
   Do({"wait scene main_menu", "wait 1"});
   EXPECT_TRUE(game->CanClick("#play")) << Do("ui").dump();

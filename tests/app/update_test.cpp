@@ -28,10 +28,9 @@ class RequiredUpdate : public GameTest {
 
   /// From now on the server serves a version that this one must update to.
   void RequireUpdate() const {
-    std::ofstream(content.Path() / "backend/www/settings.xml") << fmt::format(R"(<settings><versions>
-      <version version="99.0.0" min_version="99.0.0" store_url="{}"/>
-    </versions></settings>)",
-                                                                            kStore);
+    const std::string entry = fmt::format(R"(<version version="99.0.0" min_version="99.0.0" store_url="{}"/>)", kStore);
+    std::ofstream(content.Path() / "backend/www/settings.xml")
+        << "<settings><versions>" << entry << "</versions></settings>";
   }
 
   /// On the app-update scene: the store button leads to the version's store page.
