@@ -256,6 +256,8 @@ TEST_F(RaceViewTest, TheFlyByWelcomesQualifyingCountsDownAndTheRaceCountsLaps) {
     return std::ranges::find(texts, text) != texts.end();
   };
   EXPECT_TRUE(shown(Translate("Welcome to") + " " + Find<TrackInfo>()->trackName));
+  EXPECT_FALSE(EngineTest::Named("ordersPanel").IsActive()) << "the panels wait for their buttons";
+  EXPECT_FALSE(EngineTest::Named("setupPanel").IsActive());
 
   // The clock shows what is left as the race view shows every time, to a frame.
   Do({"click #startQuali", "wait 0.5"});
