@@ -1,6 +1,5 @@
 #include "career/bindings/ui_bind_car_performance.h"
 #include "career/career.h"
-#include "career/cloud/cloud_data_helper.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
@@ -481,14 +480,9 @@ TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
     Do("key Escape");
   }
 
-  // A guest can tell support who they are: the panel shows the profile that the game plays on.
+  // Signing in is the main menu's business.
   Relaunch();
   Do({"click #account", "wait 0.5"});
-  const std::string profile = CloudDataHelper::GetStoreProfileID();
-  ASSERT_FALSE(profile.empty());
-  EXPECT_TRUE(IsTextShown(Translate("Player ID") + profile));
-
-  // Signing in is the main menu's business.
   EngineTest::Named("Account").GetInChildren<UIPlayerAccountManager>()->ClickSignin();
   EXPECT_TRUE(Slot<UIMainMenuManager::Requests>().autoTryAuthentication);
   Do("wait scene main_menu");

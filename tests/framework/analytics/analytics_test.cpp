@@ -91,7 +91,8 @@ TEST_F(AnalyticsTest, ASceneSendsAFrameworkEventAtItsStartAndFromItsButtons) {
     RunFrames();
     Named("buy").Get<Button>()->onClick.Invoke();
   });
-  EXPECT_THAT(sent, ElementsAre("zp.shop{'scene':'test','scene-number':-1}", "zp.buy{'scene':'test','scene-number':-1}"));
+  EXPECT_THAT(sent,
+              ElementsAre("zp.shop{'scene':'test','scene-number':-1}", "zp.buy{'scene':'test','scene-number':-1}"));
 }
 
 TEST_F(AnalyticsTest, RatingsAreAveragedAcrossRuns) {
