@@ -1,5 +1,7 @@
 #include "backend/service.h"
 #include "career/career.h"
+#include "career/cloud/cloud_data_helper.h"
+#include "engine/assets/localisation.h"
 #include "engine/core/files.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -80,6 +82,14 @@ TEST_F(GameFlow, ASeasonIsPlayedByClicksIntoTheNext) {
   EXPECT_EQ(Turn(), 3);
   EXPECT_EQ(PlayerPoints(), 0);
   EXPECT_EQ(ManagementData::Player().seasonCount, 1);
+}
+
+TEST_F(GameFlow, AGuestCanTellSupportWhoTheyAre) {
+  Start();
+  Do({"play hub", "click #account", "wait 0.5"});
+  const std::string profile = CloudDataHelper::GetStoreProfileID();
+  ASSERT_FALSE(profile.empty());
+  EXPECT_TRUE(IsTextShown(Translate("Player ID") + profile)) << "the panel shows the profile that the game plays on";
 }
 
 TEST_F(GameFlow, TheSyncOpensTheHubOnlyWithACareerItCanTrust) {

@@ -202,8 +202,15 @@ TEST_F(ManagementTest, BuildsAFloorAndChangesTheStaff) {
   EXPECT_EQ(facilities.Facilities.GetUnitAmount(), 2);
   EXPECT_TRUE(Shows("Floor 3"));
 
+  // The card beside the floors counts the places and what the staff cost each race.
   const int staff = facilities.GetStaffCount();
-  Do({"click #more", "click #more", "wait 0.2", "click Cancel", "wait 0.5"});
+  EXPECT_TRUE(Shows("/ 20"));
+  EXPECT_TRUE(Shows(FormatCash(facilities.Staff.GetExpenses())));
+  const int before = facilities.Staff.GetExpenses();
+  Do({"click #more", "wait 0.2"});
+  EXPECT_GT(facilities.Staff.GetExpenses(), before);
+  EXPECT_TRUE(Shows(FormatCash(facilities.Staff.GetExpenses())));
+  Do({"click #more", "wait 0.2", "click Cancel", "wait 0.5"});
   EXPECT_EQ(facilities.GetStaffCount(), staff);
   Do({"click Facilities & Staff", "wait 0.5", "click #more", "click #more", "click #fewer", "wait 0.2", "click Confirm",
       "wait 1"});

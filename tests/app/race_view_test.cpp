@@ -1,10 +1,16 @@
+#include <cstdio>
+
+#include "engine/assets/localisation.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "game_test.h"
+#include "playtest/screen_reader.h"
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/race_manager.h"
 #include "race/sim/racing_team.h"
+#include "race/sim/track/track_info.h"
 #include "race/sim/track/weather_system.h"
 #include "race/view/cameras.h"
 #include "race/view/race_audio.h"
@@ -12,6 +18,7 @@
 #include "race/view/session_panels.h"
 #include "race/view/setup.h"
 #include "race/view/timing.h"
+#include "support/engine_test.h"
 #include "uikit/audio/background_music_manager.h"
 #include "uikit/ui_util.h"
 
@@ -241,6 +248,34 @@ TEST_F(RaceViewTest, PanelsShowTheirNumbers) {
   setup.sliderWings->value = 0.555f;
   Do("wait 0.05");
   EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr("[55]"));
+}
+
+TEST_F(RaceViewTest, TheFlyByWelcomesQualifyingCountsDownAndTheRaceCountsLaps) {
+  const auto shown = [](const std::string& text) {
+    const std::vector<std::string> texts = ShownTexts();
+    return std::ranges::find(texts, text) != texts.end();
+  };
+  EXPECT_TRUE(shown(Translate("Welcome to") + " " + Find<TrackInfo>()->trackName));
+  EXPECT_FALSE(EngineTest::Named("ordersPanel").IsActive()) << "the panels wait for their buttons";
+  EXPECT_FALSE(EngineTest::Named("setupPanel").IsActive());
+
+  // The clock shows what is left as the race view shows every time, to a frame.
+  Do({"click #startQuali", "wait 0.5"});
+  const std::string clock = EngineTest::Named("qualiClock").Get<Text>()->GetText();
+  const std::string prefix = Translate("REMAINING") + " ";
+  ASSERT_TRUE(clock.starts_with(prefix)) << clock;
+  int minutes = 0, seconds = 0, hundredths = 0;
+  ASSERT_EQ(std::sscanf(clock.c_str() + prefix.size(), "%d:%d:%d", &minutes, &seconds, &hundredths), 3) << clock;
+  EXPECT_NEAR(minutes * 60 + seconds + hundredths / 100.0, Manager().GetRemainignQualiTime() * RaceManager::TIMERATIO,
+              0.1);
+  EXPECT_TRUE(shown(ToUpper(clock)));
+  EXPECT_FALSE(EngineTest::Named("clock").IsActive());
+
+  Do({"click #speed3", "wait text GO TO RACE", "click #endQuali"});
+  Until([] { return Find<RaceManager>() && Manager().InRaceMode() && Manager().CanStartRace(); }, "the grid");
+  Do("wait 0.1");
+  EXPECT_TRUE(shown(fmt::format("{} 1/{}", ToUpper(Translate("LAP")), Selected().Track().laps)));
+  EXPECT_FALSE(EngineTest::Named("qualiClock").IsActive());
 }
 
 TEST_F(RaceViewTest, TheObjectiveLineSitsBelowItsPlace) {

@@ -55,6 +55,25 @@ TEST_F(LayoutTest, AScreenUpTo134TimesAsWideAsHighGetsThe43Layout) {
   }
 }
 
+TEST_F(LayoutTest, ANotchMovesOnlyWhatItsAdjusterSets) {
+  for (const bool notch : {false, true}) {
+    SCOPED_TRACE(notch);
+    Slot<Device>().hasNotch = notch;
+    LoadScene(R"xml(<Canvas>
+                   <Panel name="bar" anchor="Top" height="80" margin="0 4 0 4">
+                     <NotchAdjuster offsetMax="-10 -32" OnNotch="#told.SetActive(true)"/>
+                   </Panel>
+                   <Object name="told" active="false"/>
+                 </Canvas>)xml");
+    RunFrames();
+    const Widget& bar = *Named("bar").Get<Widget>();
+    EXPECT_EQ(bar.margin.before, notch ? Vec2(4, 32) : Vec2(4, 0)) << "left and top";
+    EXPECT_EQ(bar.margin.after, notch ? Vec2(10, 0) : Vec2(4, 0)) << "right and bottom";
+    EXPECT_EQ(bar.height, 80) << "a size that is not set stays";
+    EXPECT_EQ(EngineTest::Named("told").IsActive(), notch);
+  }
+}
+
 TEST_F(LayoutTest, APickerMarksItsChoiceAndALoadingOverlayWithoutAMessageSaysLoading) {
   LoadScene(R"(<Canvas>
                  <Row name="picker"><UIMultiValueOptions selectStart="1" values="5, 10, 20" images="#a, #b, #c"/>

@@ -65,7 +65,6 @@ void UIOrderDetails::Describe(TypeInfo& type) {
 void UIOrderDetails::OnCreate() {
   _manager = GetObject().GetInParents<RaceManager>();
   _audio = Find<RaceAudioManager>();
-  GetObject().SetActive(false);
 }
 
 void UIOrderDetails::NotifyShow(bool show) {

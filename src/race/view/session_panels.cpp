@@ -11,7 +11,6 @@
 #include "race/bridge/management_data_bridge.h"
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/race_manager.h"
-#include "race/sim/track/track_info.h"
 #include "race/view/cameras.h"
 #include "uikit/back_action.h"
 #include "uikit/ui_util.h"
@@ -26,7 +25,7 @@ void UIRaceHud::Describe(TypeInfo& type) {
   type.Field("rootPaused", &UIRaceHud::rootPaused);
   type.Field("speedButtons", &UIRaceHud::speedButtons);
   type.Field("txtClock", &UIRaceHud::txtClock);
-  type.Field("txtTrack", &UIRaceHud::txtTrack);
+  type.Field("rootQualiClock", &UIRaceHud::rootQualiClock);
   type.Action("StartQuali", &UIRaceHud::StartQuali);
   type.Action("StartRace", &UIRaceHud::StartRace);
   type.Action("ClickMenu", &UIRaceHud::ClickMenu);
@@ -54,10 +53,7 @@ void UIRaceHud::QuitRace() {
   if (_manager) _manager->QuitRace();
 }
 
-void UIRaceHud::OnCreate() {
-  _manager = GetObject().GetInParents<RaceManager>();
-  if (const TrackInfo* track = Find<TrackInfo>(); track && txtTrack) txtTrack->SetText(track->trackName);
-}
+void UIRaceHud::OnCreate() { _manager = GetObject().GetInParents<RaceManager>(); }
 
 void UIRaceHud::Update() {
   if (!_manager) return;
@@ -74,16 +70,14 @@ void UIRaceHud::Update() {
     button->fillTo.reset();
     button->color = on ? UIUtil::black : UIUtil::white;
   }
-  if (txtClock) {
-    if (_manager->InQualiMode()) {
-      txtClock->SetText(
-          UIUtil::GetFormattedTime(_manager->GetRemainignQualiTime(), RaceManager::TIMERATIO, false).substr(0, 5));
-    } else {
-      const std::vector<RacingAI*> order = _manager->GetCarsByRacePosition();
-      const int laps = order.empty() ? 0 : order.front()->Track().laps;
-      const int lap = order.empty() ? 0 : std::min(order.front()->lap, laps);
-      txtClock->SetText(fmt::format("{} {}/{}", Translate("LAP"), lap, laps));
-    }
+  const bool quali = _manager->InQualiMode();
+  if (rootQualiClock) rootQualiClock->SetActive(quali);
+  if (txtClock) txtClock->GetObject().SetActive(!quali);
+  if (txtClock && !quali) {
+    const std::vector<RacingAI*> order = _manager->GetCarsByRacePosition();
+    const int laps = order.empty() ? 0 : order.front()->Track().laps;
+    const int lap = order.empty() ? 0 : std::min(order.front()->lap, laps);
+    txtClock->SetText(fmt::format("{} {}/{}", Translate("LAP"), lap, laps));
   }
 }
 

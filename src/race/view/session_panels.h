@@ -20,10 +20,10 @@ class UIRaceHud : public Component {
   Ref<Object> rootPaused;
   /// Pause, then the three speeds.
   std::vector<Ref<Button>> speedButtons;
-  /// The remaining qualifying time, or the lap.
+  /// The lap, in the race.
   Ref<Text> txtClock;
-  /// The circuit's name.
-  Ref<Text> txtTrack;
+  /// What is left of qualifying, in qualifying: its text keeps itself.
+  Ref<Object> rootQualiClock;
 
   // The buttons' commands, handed to the race manager.
   void StartQuali();

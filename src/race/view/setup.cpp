@@ -34,7 +34,6 @@ void UISetupDetails::Describe(TypeInfo& type) {
 
 void UISetupDetails::OnCreate() {
   _manager = GetObject().GetInParents<RaceManager>();
-  GetObject().SetActive(false);
   if (_manager && !_manager->InQualiMode() && labelConfirmButton) labelConfirmButton->SetText(Translate("CONFIRM"));
 }
 

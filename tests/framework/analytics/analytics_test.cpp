@@ -5,8 +5,10 @@
 #include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/ui/button.h"
 #include "framework/analytics/event_tracking.h"
 #include "framework/boot/zp_api.h"
+#include "framework/framework_components.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/attribution_service.h"
 #include "support/engine_test.h"
@@ -20,6 +22,8 @@ using testing::ElementsAre;
 /// No boot scene: the framework comes up at its first use.
 class AnalyticsTest : public EngineTest {
  protected:
+  void OnEngineStarted() override { AddFrameworkComponents(Slot<ComponentTypes>()); }
+
   /// Each event that `send` causes, as its name and its data.
   static std::vector<std::string> Sent(const std::function<void()>& send) {
     ZpApi::Init();
@@ -75,6 +79,20 @@ TEST_F(AnalyticsTest, AnImpressionIsTwoEventsAndAnUnknownKindIsAnInterstitial) {
     EXPECT_THAT(Sent([&] { ZpApi::Analytics()->TrackAdImpression("p", AdImpressionType(kind), true); })[0],
                 testing::StartsWith("zp.show-ad{"));
   }
+}
+
+TEST_F(AnalyticsTest, ASceneSendsAFrameworkEventAtItsStartAndFromItsButtons) {
+  const std::vector<std::string> sent = Sent([this] {
+    LoadScene(R"xml(<Object><EasyTrackEvent actionAtStart="TrackEvent" eventName="zp.shop"/></Object>
+                 <Object><EasyTrackEvent eventName="zp.unsent"/></Object>
+                 <Object><EasyTrackEvent actionAtStart="TrackEvent"/></Object>
+                 <Canvas><Button name="buy" onClick="#tracker.TrackEvent(zp.buy)"/></Canvas>
+                 <Object name="tracker"><EasyTrackEvent/></Object>)xml");
+    RunFrames();
+    Named("buy").Get<Button>()->onClick.Invoke();
+  });
+  EXPECT_THAT(sent,
+              ElementsAre("zp.shop{'scene':'test','scene-number':-1}", "zp.buy{'scene':'test','scene-number':-1}"));
 }
 
 TEST_F(AnalyticsTest, RatingsAreAveragedAcrossRuns) {
