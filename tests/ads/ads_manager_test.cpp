@@ -197,8 +197,8 @@ TEST_F(AdsTest, TheWebPlatformsBreakEndBringsTheSoundBackAndPaysWhenItRewarded) 
   std::vector<int> heard;
   Object& listener = Object::Create("listener");
   TheAds().OnReward.Connect(listener, [&](int amount) { heard.push_back(amount); });
-  for (auto [provider, withReward] : {std::pair<PokiAdsProvider*, bool>{&interstitial, true}, {&rewarded, false},
-                                      {&rewarded, true}}) {
+  for (auto [provider, withReward] :
+       {std::pair<PokiAdsProvider*, bool>{&interstitial, true}, {&rewarded, false}, {&rewarded, true}}) {
     Slot<Audio>().listenerVolume = 0;
     Ads::SetAdActive(true);
     provider->onCommercialBreakComplete(withReward);

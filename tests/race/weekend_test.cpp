@@ -216,7 +216,8 @@ TEST_F(Weekend, ATrackSetsUpItsCamerasAndLateMaterials) {
 
 TEST_F(Weekend, ABakedTracksBoardsShowTheirPicturesFromTheSecondFrame) {
   // The boards as the game's prefab draws them, without the ad placement.
-  AddFile("prefabs/tracks/billboard.xml", R"(<Prefab art=""><Mesh material="materials/billboards/$(art).json"/></Prefab>)");
+  AddFile("prefabs/tracks/billboard.xml",
+          R"(<Prefab art=""><Mesh material="materials/billboards/$(art).json"/></Prefab>)");
   ASSERT_TRUE(MountPackagedTrack("monteluce"));
   ASSERT_TRUE(Slot<Scenes>().LoadNow("monteluce"));
   const auto pictures = [] {
