@@ -8,6 +8,7 @@
 #include "ads/surfaces/corner_ad.h"
 #include "ads/surfaces/cross_promo_tile.h"
 #include "ads/surfaces/in_scene_ad_cube.h"
+#include "ads/surfaces/outside_billboard_providers.h"
 #include "ads/surfaces/ui_badge_ad.h"
 #include "ads/surfaces/ui_tile_ad.h"
 #include "engine/scene/component_types.h"
@@ -40,6 +41,11 @@ void AddAdsComponents(ComponentTypes& types) {
   // Ads in scenes
   types.Add<ZP::Ads::Behaviours::BillboardAd>("BillboardAd");
   types.Add<ZP::Ads::Behaviours::WaitBillboardAds>("WaitBillboardAds");
+  types.Add<ZP::Ads::Behaviours::PlacardBillboardProvider>("PlacardBillboardProvider");
+  types.Add<ZP::Ads::Behaviours::PlacardVideoBillboardProvider>("PlacardVideoBillboardProvider");
+  types.Add<ZP::Ads::Behaviours::GantryBillboardProvider>("GantryBillboardProvider");
+  types.Add<ZP::Ads::Behaviours::HoardingBillboardProvider>("HoardingBillboardProvider");
+  types.Add<ZP::Ads::Behaviours::BanderoleBillboardProvider>("BanderoleBillboardProvider");
   types.Add<ZP::Ads::Behaviours::CornerAd>("CornerAd");
   types.Add<ZP::Ads::Behaviours::implementation::UIBadgeAd>("UIBadgeAd");
   types.Add<InSceneAdCube>("InSceneAdCube");

@@ -1,5 +1,6 @@
 #include "ads/ads_test.h"
 #include "ads/providers/iron_ads_provider.h"
+#include "ads/providers/poki_ads_provider.h"
 #include "ads/zp_ads.h"
 #include "engine/audio/audio.h"
 #include "engine/net/url_opener.h"
@@ -188,6 +189,24 @@ TEST_F(AdsTest, ARewardIsPassedOnAsReportedAndCountedWhenNobodyListens) {
   TheAds().OnReward.Connect(listener, [&](int amount) { heard = amount; });
   AdProviderBase::Reward(0);
   EXPECT_EQ(heard, 0);
+}
+
+TEST_F(AdsTest, TheWebPlatformsBreakEndBringsTheSoundBackAndPaysWhenItRewarded) {
+  auto& interstitial = dynamic_cast<PokiAdsProvider&>(*TheAds().InterstitialProviders()[1]);
+  auto& rewarded = dynamic_cast<PokiRewardedAdsProvider&>(*TheAds().RewardedProviders()[1]);
+  std::vector<int> heard;
+  Object& listener = Object::Create("listener");
+  TheAds().OnReward.Connect(listener, [&](int amount) { heard.push_back(amount); });
+  for (auto [provider, withReward] :
+       {std::pair<PokiAdsProvider*, bool>{&interstitial, true}, {&rewarded, false}, {&rewarded, true}}) {
+    Slot<Audio>().listenerVolume = 0;
+    Ads::SetAdActive(true);
+    provider->onCommercialBreakComplete(withReward);
+    EXPECT_FALSE(Ads::IsAdActive());
+    RunFrames();
+    EXPECT_EQ(Slot<Audio>().listenerVolume, 1);
+  }
+  EXPECT_THAT(heard, testing::ElementsAre(PokiAdsProvider::kBreakReward));
 }
 
 TEST_F(AdsTest, TheNetworkFollowsThePlayersConsentToPersonalisedAds) {

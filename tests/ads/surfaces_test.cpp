@@ -192,11 +192,16 @@ TEST_F(SurfacesTest, WaitingForBillboardsEndsWhenAllHaveAnsweredOrTheTimeIsUp) {
 TEST_F(SurfacesTest, TheTracksideBillboardsKeepTheirPictures) {
   LoadScene(R"x(<Object name="ear"><Ear/></Object>
                <Prefab name="board" source="tracks/billboard" art="veltrix"/>)x");
-  Named("board").Get<BillboardAd>()->OnAdFailed.Connect(Named("ear"), [] { Hear("failed"); });
-  Named("board").Get<BillboardAd>()->LoadBillboard();
+  BillboardAd& board = *Named("board").Get<BillboardAd>();
+  board.OnLoading.Connect(Named("ear"), [] { Hear("loading"); });
+  board.OnAdFailed.Connect(Named("ear"), [] { Hear("failed"); });
+  board.LoadBillboard();
   TakeEventNames();
   RunFrames(3);
-  EXPECT_THAT(Lines(), testing::ElementsAre("failed"));
+  // The outside services' adapters below "Providers" all refuse.
+  EXPECT_EQ(board.GetRootProviders()->Children().size(), 5u);
+  EXPECT_THAT(board.Providers(), testing::IsEmpty());
+  EXPECT_THAT(Lines(), testing::ElementsAre("loading", "failed"));
   EXPECT_TRUE(Named("board").IsActive());
   EXPECT_THAT(TakeEventNames(), testing::IsEmpty());
 }

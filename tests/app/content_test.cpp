@@ -1,5 +1,7 @@
+#include "engine/assets/archive.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/core/strings.h"
 #include "engine/core/xml.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -30,11 +32,17 @@ TEST_F(Content, EverySceneAndPrefabLoads) {
     const Result<Object*> scene = BuildScene(name);
     EXPECT_TRUE(scene) << scene.error().message;
   }
-  Object& dormant = Slot<World>().CreateDormant("prefabs");
+  // Each prefab in a scene of its own, beside the interface's sounds that its buttons may play.
+  auto scene = std::make_shared<MemoryArchive>();
+  Slot<Resources>().Mount(scene);
   for (const std::string& source : NamesIn("prefabs")) {
-    const Result<Object*> prefab = Instantiate(source, &dormant);
+    scene->files[ScenePath("prefab")] =
+        fmt::format(R"(<Scene><Prefab source="audio/interface"/><Prefab source="{}"/></Scene>)", source);
+    Slot<Resources>().DropUnused();
+    const Result<Object*> prefab = BuildScene("prefab");
     EXPECT_TRUE(prefab) << prefab.error().message;
   }
+  Slot<Resources>().Unmount(*scene);
 }
 
 void CollectTerms(const XmlElement& element, std::set<std::string>& terms) {
@@ -61,6 +69,35 @@ TEST_F(Content, EveryLanguageHasEveryTerm) {
     std::erase_if(missing, [&](const std::string& term) { return texts.contains(term); });
     EXPECT_THAT(missing, IsEmpty()) << language;
   }
+}
+
+void CollectButtons(const XmlElement& element, std::vector<const XmlElement*>& buttons) {
+  if (element.name == "Button") buttons.push_back(&element);
+  for (const XmlElement& child : element.children) CollectButtons(child, buttons);
+}
+
+TEST_F(Content, EveryDialogsCancelAndCloseSoundAsTheySay) {
+  constexpr std::array<std::string_view, 4> kCancels = {"CANCEL", "BACK", "NO THANKS", "NOT NOW"};
+  int cancels = 0;
+  for (const std::string& path : Slot<Resources>().List("")) {
+    // The race view's panels belong to the track, whose sounds are the race's own.
+    if (!(path.starts_with("scenes/") || path.starts_with("prefabs/")) || path.starts_with("prefabs/race/")) continue;
+    std::vector<const XmlElement*> buttons;
+    const Result<XmlElement> document = ParseXml(*Slot<Resources>().Read(path), path);
+    ASSERT_TRUE(document) << document.error().message;
+    CollectButtons(*document, buttons);
+    for (const XmlElement* button : buttons) {
+      const std::string_view term = button->Attribute("term").value_or("");
+      const std::string_view onClick = button->Attribute("onClick").value_or("");
+      if (std::ranges::find(kCancels, term) != kCancels.end()) {
+        ++cancels;
+        EXPECT_THAT(onClick, testing::HasSubstr("#sounds.OnCancel()")) << path << ": " << term;
+      }
+      if (Contains(onClick, "ClickCloseConfirm"))
+        EXPECT_THAT(onClick, testing::HasSubstr("#sounds.OnConfirm()")) << path;
+    }
+  }
+  EXPECT_GE(cancels, 15);
 }
 
 TEST_F(GameTest, TheShowcaseIsPlayedAndDrawnWithoutADisplay) {

@@ -3,6 +3,7 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/net/url_opener.h"
@@ -326,6 +327,23 @@ TEST_F(Hub, ACancelledScreenMarksNothingForCaching) {
   EXPECT_THAT(outcome.heard, ElementsAre("OnCancel"));
   EXPECT_TRUE(TheHub().IsMainViewIdle());
   EXPECT_EQ(CachedCash(), before);
+}
+
+TEST_F(Hub, AViewsFrameConfirmsAndCancelsWithTheirSounds) {
+  const auto playing = [](std::string_view path) {
+    const auto clip = *Slot<Resources>().Load<AudioClip>(path);
+    return std::ranges::any_of(Slot<Audio>().Voices(), [&](const Voice& voice) { return voice.clip == clip; });
+  };
+  Object& drivers = EngineTest::Named("Drivers");
+  for (const auto& [button, sound] :
+       {std::pair("#Drivers/cancel", "sounds/cancel.wav"), {"#Drivers/close", "sounds/confirm.wav"}}) {
+    TheHub().ActivateUI(&drivers);
+    drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
+    Do({"wait 0.5", fmt::format("click {}", button)});
+    EXPECT_TRUE(playing(sound)) << button;
+    EXPECT_FALSE(playing("sounds/click.wav")) << button;
+    Do("wait 1");
+  }
 }
 
 TEST_F(Hub, ACompletedTimerIsValidatedMarkedNewAndCached) {

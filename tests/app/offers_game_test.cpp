@@ -165,6 +165,33 @@ TEST_F(OffersGameTest, APackIsGrantedOrFailsAsTheStoreSays) {
   EXPECT_EQ(ManagementData::Player().completedTransactions, 1);
 }
 
+TEST_F(OffersGameTest, TheFirstSpendingOfABoughtCurrencyIsReportedAsBought) {
+  StartOnHub();
+  // The spending events since the last call, as their names and items.
+  const auto spendings = [&] {
+    std::vector<std::string> names;
+    const Json answer = Do("events");
+    for (const Json& event : answer["events"]) {
+      const std::string name = event["name"].get<std::string>();
+      if (name.starts_with("vmSpent")) names.push_back(name + ToText(event["data"]["Item"]));
+    }
+    return names;
+  };
+  Do({"click #cash", "wait 1", "click #row0/buy", "wait 0.5", "click Buy"});
+  WaitForMainView();
+  spendings();
+  Do({"click Facilities & Staff", "wait 0.5", "click Buy", "wait 0.5", "click Hurry", "wait 0.5", "click Close",
+      "wait 1", "click Car Research", "wait 0.5", "click Research projects", "wait 0.5", "click Buy @1", "wait 0.5"});
+  EXPECT_THAT(spendings(), testing::ElementsAre(R"(vmSpentCash"facilities")", R"(vmSpentCashIAP"facilities")",
+                                                R"(vmSpentTokens"facilities")", R"(vmSpentCash"research")"));
+
+  Do({"click Close", "wait 1", "click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Buy"});
+  WaitForMainView();
+  spendings();
+  Do({"click Car Research", "wait 0.5", "click Hurry", "wait 0.5"});  // the project still runs
+  EXPECT_THAT(spendings(), testing::ElementsAre(R"(vmSpentTokens"research")", R"(vmSpentTokensIAP"research")"));
+}
+
 }  // namespace
 }  // namespace pitwall
 

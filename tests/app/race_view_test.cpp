@@ -228,6 +228,25 @@ TEST_F(RaceViewTest, TheSatelliteWaitsForTheRaceStart) {
   Do({"click #startRace", "wait 0.2", "click #camSatellite"});
 }
 
+TEST_F(RaceViewTest, TheTVCoverageLooksDownTheMainStraight) {
+  // The baker lays every shipped circuit's main straight along x.
+  OnToTheGrid();
+  const TrackInfo& track = *Find<TrackInfo>();
+  EXPECT_FLOAT_EQ(track.tvCoverageAngle, 90);
+  const UICameraBar& bar = *Find<UICameraBar>();
+  // The race opens behind the grid, rather than swinging round to it.
+  const Vec3 tv = bar.chopperCamera->Forward();
+  EXPECT_GT(tv.x, 0.9f * glm::length(Vec3(tv.x, 0, tv.z)));
+
+  // The satellite looks straight down on the selected car, with the straight running up the picture.
+  Do({"click #startRace", "wait 0.2", "click #camSatellite", "wait 3"});
+  const Object& satellite = bar.satelliteCamera->GetObject();
+  EXPECT_LT(satellite.Forward().y, -0.99f);
+  EXPECT_GT(satellite.Up().x, 0.99f);
+  const Vec3 below = Selected().car->Position() - satellite.Position();
+  EXPECT_GT(glm::dot(glm::normalize(below), satellite.Forward()), 0.999f);
+}
+
 TEST_F(RaceViewTest, PanelsShowTheirNumbers) {
   Do({"click #startQuali", "wait 0.2"});
   // The weather's minutes count up to the next whole minute of displayed time.

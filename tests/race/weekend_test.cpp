@@ -1,4 +1,7 @@
 #include "engine/device/device.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "race/sim/track/object_performance_manager.h"
 #include "services/analytics/analytics_service.h"
 #include "support/race_test.h"
 
@@ -209,6 +212,24 @@ TEST_F(Weekend, ATrackSetsUpItsCamerasAndLateMaterials) {
     EXPECT_FLOAT_EQ(Find<Camera>()->orthographicSize, mapSize);
     EXPECT_NEAR(Named("chopper").Forward().x, 1, 1e-5f);
   }
+}
+
+TEST_F(Weekend, ABakedTracksBoardsShowTheirPicturesFromTheSecondFrame) {
+  // The boards as the game's prefab draws them, without the ad placement.
+  AddFile("prefabs/tracks/billboard.xml",
+          R"(<Prefab art=""><Mesh material="materials/billboards/$(art).json"/></Prefab>)");
+  ASSERT_TRUE(MountPackagedTrack("monteluce"));
+  ASSERT_TRUE(Slot<Scenes>().LoadNow("monteluce"));
+  const auto pictures = [] {
+    return std::ranges::count_if(FindAll<MeshRenderer>(), [](const MeshRenderer* mesh) {
+      return mesh->material && mesh->material->texture != nullptr;
+    });
+  };
+  const std::size_t boards = FindAll<ObjectPerformanceManager>().size();
+  ASSERT_GE(boards, 4u);
+  EXPECT_EQ(pictures(), 0);
+  RunFrames(2);
+  EXPECT_EQ(pictures(), boards);
 }
 
 TEST_F(Weekend, WaypointsThatDoNotMatchThePathRefuseTheScene) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
+#include "framework/analytics/event_tracking.h"
 #include "services/store/sandbox_store.h"
 
 namespace pitwall {
@@ -44,6 +45,7 @@ void CurrenciesData::Purchase(const PurchaseInfo& pack, std::function<void()> su
     }
     SoftCurrency.IncreaseUnitAmount(static_cast<float>(cash));
     HardCurrency.IncreaseUnitAmount(static_cast<float>(tokens));
+    EventTracking::NotifyPackPurchased(cash, tokens);
     if (succeeded) succeeded();
   });
 }

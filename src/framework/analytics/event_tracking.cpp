@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cwctype>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/slots.h"
@@ -16,6 +17,19 @@ namespace pitwall {
 namespace {
 
 constexpr int kAssertionNumber = -500;
+
+/// Which currencies were bought since they were last spent. It lasts as long as the process.
+struct BoughtCurrencies {
+  bool cash = false;
+  bool tokens = false;
+};
+
+/// Sends the spending, and a second time as bought with real money when the currency was bought since.
+void SendSpending(std::string_view eventName, bool& bought, const Json& data) {
+  EventTracking::TrackEvent(eventName, data);
+  if (!std::exchange(bought, false)) return;
+  EventTracking::TrackEvent(fmt::format("{}IAP", eventName), data);
+}
 
 struct ProgressSource {
   std::function<EventTracking::PlayerProgress()> read = [] { return EventTracking::PlayerProgress(); };
@@ -168,11 +182,18 @@ void EventTracking::NotifyAdjustStaffCount(int difference, int newTotal) {
 }
 
 void EventTracking::NotifySpentCash(std::string_view item, std::string_view category, float value) {
-  TrackEvent("SpentCash", Spending(item, {"research"}, category, value));
+  SendSpending("SpentCash", Slot<BoughtCurrencies>().cash, Spending(item, {"research"}, category, value));
 }
 
 void EventTracking::NotifySpentTokens(std::string_view item, std::string_view category, float value) {
-  TrackEvent("SpentTokens", Spending(item, {"research", "training"}, category, value));
+  SendSpending("SpentTokens", Slot<BoughtCurrencies>().tokens,
+               Spending(item, {"research", "training"}, category, value));
+}
+
+void EventTracking::NotifyPackPurchased(int cash, int tokens) {
+  BoughtCurrencies& bought = Slot<BoughtCurrencies>();
+  bought.cash = bought.cash || cash > 0;
+  bought.tokens = bought.tokens || tokens > 0;
 }
 
 void EventTracking::NotifyLootSelect(bool isDaily, int tokensSpent) {

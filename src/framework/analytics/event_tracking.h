@@ -72,8 +72,11 @@ class EventTracking {
   static void NotifySignMainSponsorship(int goalSeason, int goalRace, float seasonBonus, float raceBonus);
   static void NotifySignSecondarySponsorship(int races, float raceBonus);
   static void NotifyAdjustStaffCount(int difference, int newTotal);
+  /// The first of each after a pack of that currency was bought is also sent as bought with real money.
   static void NotifySpentCash(std::string_view item, std::string_view category, float value);
   static void NotifySpentTokens(std::string_view item, std::string_view category, float value);
+  /// A pack from the store was granted with these amounts.
+  static void NotifyPackPurchased(int cash, int tokens);
 
   // Rewards and offers
 

@@ -23,6 +23,8 @@ void UICameraBar::Describe(TypeInfo& type) {
   type.Field("camButtons", &UICameraBar::camButtons);
   type.Field("cams", &UICameraBar::cams);
   type.Field("mapCamera", &UICameraBar::mapCamera);
+  type.Field("chopperCamera", &UICameraBar::chopperCamera);
+  type.Field("satelliteCamera", &UICameraBar::satelliteCamera);
   type.Action("ClickCam", &UICameraBar::ClickCam);
 }
 
@@ -36,7 +38,11 @@ void UICameraBar::OnCreate() {
   selectBG = UIUtil::green;
   unselectBG = kClear;
   _manager = GetObject().GetInParents<RaceManager>();
-  if (auto* track = Find<TrackInfo>(); track && mapCamera) track->mapCam = mapCamera;
+  if (auto* track = Find<TrackInfo>()) {
+    if (mapCamera) track->mapCam = mapCamera;
+    if (chopperCamera) track->tvChopper = chopperCamera;
+    if (satelliteCamera) track->satCamera = satelliteCamera;
+  }
   ClickCam(0);
 }
 

@@ -26,8 +26,10 @@ class UICameraBar : public Component {
   std::vector<Ref<Button>> camButtons;
   /// In the order of the buttons.
   std::vector<Ref<Object>> cams;
-  /// Handed to the track, which fits it to the circuit.
+  // Handed to the track, which fits the map to the circuit and turns the TV coverage to it.
   Ref<Camera> mapCamera;
+  Ref<Object> chopperCamera;
+  Ref<Camera> satelliteCamera;
   Color selectBG;
   Color unselectBG;
   /// -1 for none.

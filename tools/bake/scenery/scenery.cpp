@@ -71,9 +71,13 @@ std::string PrefabXml(const Site& site, std::string_view folder, const std::vect
     xml += fmt::format("    <Mesh name=\"teamPit\" model=\"{}\" {}><Livery scheme=\"{}\"/></Mesh>\n",
                        TeamPitModel(site.layout.pit.isShort), Attributes(pose), team++);
   }
+  // A board is blank in the track's first frame and shows its picture from the next, so that the first frame, which
+  // sends the whole circuit to the GPU, does not send the pictures too.
   for (std::size_t i = 0; i < billboards.size(); ++i) {
-    xml += fmt::format("    <Prefab source=\"tracks/billboard\" art=\"{}\" {}/>\n",
-                       kBillboardArt[i % kBillboardArt.size()], Attributes(billboards[i]));
+    xml += fmt::format(
+        "    <Prefab source=\"tracks/billboard\" art=\"blank\" {}>"
+        "<ObjectPerformanceManager patcher=\"materials/billboards/{}.json\"/></Prefab>\n",
+        Attributes(billboards[i]), kBillboardArt[i % kBillboardArt.size()]);
   }
   return xml + "  </Object>\n</Prefab>\n";
 }

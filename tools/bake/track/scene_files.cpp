@@ -86,18 +86,21 @@ std::string TrackInfoXml(const TrackLayout& layout) {
   // The map fills the height of a view that is at least 4:3, less the strip beside it.
   const Vec2 size = layout.bounds.Size();
   const float mapViewSize = 0.58f * std::max(size.y, size.x / 1.45f);
+  // The TV coverage looks down the main straight, so the race opens behind the grid.
+  const Vec3 straight = layout.samples[0].forward;
+  const float coverage = glm::degrees(std::atan2(straight.x, straight.z));
 
   std::string xml = fmt::format(
       R"(    <TrackInfo trackName="{}" laps="{}" chanceRain="{}" path="#racingLine"
                trackPositionCarLength="{}" speedBias="{}" mapViewSize="{:.0f}"
                gridOffset1="{:.2f}" gridOffset2="{:.2f}" startPosition="0" gridGap="{}"
                pitLeft="{}" pitIsShort="{}" pitOffset="{:.2f}" pitBoxInset="{}"
-               pitStart="{}" pitEnd="{}" pitExitSpeed="{}" pitExitPct="{}">
+               pitStart="{}" pitEnd="{}" pitExitSpeed="{}" pitExitPct="{}" tvCoverageAngle="{:.1f}">
 )",
       layout.name, layout.laps, layout.chanceRain, kCarLength / lap, kFullSpeed / lap, mapViewSize,
       -pit.side * kGridStagger - line, pit.side * kGridStagger - line, kGridGap / lap, pit.side < 0, pit.isShort,
       std::abs(pit.offset - line), PitLane::kBoxInset, 1 + pit.entry / lap, pit.laneEnd / lap, kPitExitSpeed,
-      kPitExitShare);
+      kPitExitShare, coverage);
   for (const LayoutWaypoint& waypoint : layout.waypoints) {
     xml +=
         fmt::format("      <waypoints type=\"{}\" side=\"{}\" speed=\"{}\" isSector=\"{}\"/>\n",

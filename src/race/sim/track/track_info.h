@@ -65,8 +65,11 @@ class TrackInfo : public Component {
   float mapViewSize = 400;
   float mapXOffset = 0;
   float mapYOffset = 0;
+  /// The TV camera's rig, which starts turned to the coverage and then swings behind the selected car.
   Ref<Object> tvChopper;
+  /// Looks straight down from its rig; it is rolled so that the coverage runs up the picture.
   Ref<Camera> satCamera;
+  /// The heading of the TV coverage, in degrees of yaw.
   float tvCoverageAngle = 0;
 
   /// -1 for left, 1 for right.
