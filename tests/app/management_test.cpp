@@ -203,6 +203,11 @@ TEST_F(ManagementTest, BuildsAFloorAndChangesTheStaff) {
   EXPECT_TRUE(Shows("Floor 3"));
 
   const int staff = facilities.GetStaffCount();
+  Do({"click #fewer", "wait 0.2"});
+  EXPECT_TRUE(game->CanClick("Cancel"));
+  Do({"click #more", "wait 0.2"});
+  EXPECT_FALSE(game->CanClick("Cancel")) << "back at the count it opened with";
+  EXPECT_TRUE(game->CanClick("Close"));
   Do({"click #more", "click #more", "wait 0.2", "click Cancel", "wait 0.5"});
   EXPECT_EQ(facilities.GetStaffCount(), staff);
   Do({"click Facilities & Staff", "wait 0.5", "click #more", "click #more", "click #fewer", "wait 0.2", "click Confirm",

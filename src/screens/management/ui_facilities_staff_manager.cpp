@@ -74,8 +74,8 @@ void UIFacilitiesStaffManager::PopulateList(bool clear) {
 
 void UIFacilitiesStaffManager::ClickIncreaseStaff(int increase) {
   ManagementData::FacilitiesStaff().Staff.IncreaseUnitAmount(static_cast<float>(increase));
-  if (StaffCount() == _staff) return;
-  if (auto* dialog = GetObject().Get<UIDialogMenu>()) dialog->MarkAsDirty();
+  // Back at the count it opened with, there is nothing to confirm.
+  if (auto* dialog = GetObject().Get<UIDialogMenu>()) StaffCount() == _staff ? dialog->MarkAsClean() : dialog->MarkAsDirty();
 }
 
 void UIFacilitiesStaffManager::OnConfirm() {
