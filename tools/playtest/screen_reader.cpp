@@ -164,8 +164,8 @@ std::vector<std::string> LayoutProblems() {
   }
   for (const Widget* widget : Uncovered<Widget>()) {
     if (!LacksRoomFirst(*widget)) continue;
-    problems.push_back(fmt::format("{} has no room: {} by {}", widget->GetObject().Path(), widget->Size().x,
-                                   widget->Size().y));
+    problems.push_back(
+        fmt::format("{} has no room: {} by {}", widget->GetObject().Path(), widget->Size().x, widget->Size().y));
   }
   return problems;
 }

@@ -26,7 +26,8 @@ float Lead(Align align, int crossAxis) {
 
 /// Top and bottom run along x, the sides along y.
 bool OnEdgeAlong(Anchor anchor, int axis) {
-  return axis == kX ? anchor == Anchor::Top || anchor == Anchor::Bottom : anchor == Anchor::Left || anchor == Anchor::Right;
+  return axis == kX ? anchor == Anchor::Top || anchor == Anchor::Bottom
+                    : anchor == Anchor::Left || anchor == Anchor::Right;
 }
 
 Vec2 Toward(Anchor anchor) {
@@ -274,8 +275,7 @@ void Layout::ArrangeGrid(const Widget& widget, const Rect& area) {
 
 /// A widget pinned to an edge that has no size of its own along it, such as a bar, spans that edge.
 void Layout::Pin(Widget& widget, const Rect& area, Vec2 toward, bool stretch) {
-  const bool spansX =
-      stretch || (OnEdgeAlong(widget.anchor, kX) && IsAuto(widget, kX) && NaturalWidth(widget) <= 0);
+  const bool spansX = stretch || (OnEdgeAlong(widget.anchor, kX) && IsAuto(widget, kX) && NaturalWidth(widget) <= 0);
   const float width = WidthIn(widget, area.Size().x, spansX);
   const bool spansY = stretch || (OnEdgeAlong(widget.anchor, kY) && IsAuto(widget, kY) && widget.aspect <= 0 &&
                                   HeightAt(widget, width) <= 0);

@@ -54,7 +54,6 @@ TEST_F(Ui, RowsShareOutTheirWidthAndCloseUpAroundHiddenWidgets) {
   EXPECT_THAT(Place("one"), ElementsAre(650, 850, 148, 80));
 }
 
-
 TEST_F(Ui, AnEdgeSpansWhatHasNoSizeOfItsOwn) {
   // A bar has no width of its own, a plate with something on it has; a side takes its height only when it has none.
   LoadCanvas(R"(
