@@ -65,7 +65,9 @@ void UIOfferRow::UpdateData() {
   using ContentType = OfferRootData::ContentType;
   if (_offerContent.contentType == ContentType::Tokens) _reward.tokens = _offerContent.amount;
   if (_offerContent.contentType == ContentType::Cash) _reward.cash = _offerContent.amount;
-  if (_offerContent.contentType == ContentType::CarUpgrade && !_offerContent.skills.empty()) {
+  // A row that names no car value upgrades nothing; one that names an unknown value upgrades the top speed.
+  if (_offerContent.contentType == ContentType::CarUpgrade && !_offerContent.skills.empty() &&
+      !_offerContent.skills.front().resourceID.empty()) {
     const OfferRootData::OfferContentSkill& skill = _offerContent.skills.front();
     carPartReward = skill.resourceID;
     _reward.part = &CarValue(carPartReward);

@@ -18,6 +18,8 @@ class UIDialogMenu : public Component {
   Ref<Text> txtCloseConfirm;
 
   void MarkAsDirty() { SetDirty(true); }
+  /// For a screen whose changes have all been taken back.
+  void MarkAsClean() { SetDirty(false); }
   bool IsDirty() const { return _dirty; }
   void ClickCloseConfirm() { Close(_dirty); }
   void ClickCancel() { Close(false); }

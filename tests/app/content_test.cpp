@@ -5,6 +5,7 @@
 #include "engine/core/xml.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
+#include "framework/settings/zp_settings.h"
 #include "game_test.h"
 
 namespace pitwall {
@@ -98,6 +99,23 @@ TEST_F(Content, EveryDialogsCancelAndCloseSoundAsTheySay) {
     }
   }
   EXPECT_GE(cancels, 15);
+}
+
+TEST_F(Content, EveryChampionshipRacesOnTracksThatTheGameShips) {
+  const auto read = [](std::string_view id) {
+    return *ParseJson(*Slot<Resources>().Read(fmt::format("backend/entities/{}.json", id)));
+  };
+  EXPECT_TRUE(Slot<Resources>().Exists("bundles/shared"));
+  int highest = 0;
+  for (const Json& championship : read("championships")["content"]) {
+    highest = std::max(highest, championship["requiredLevel"].get<int>());
+    for (const Json& race : read(championship["dataID"].get<std::string>())["races"]) {
+      const std::string track = race["trackID"].get<std::string>();
+      EXPECT_TRUE(Slot<Resources>().Exists("bundles/" + ToLower(track))) << track;
+    }
+  }
+  // The title of the highest championship raises the level once more.
+  EXPECT_GE(ParseNumber<int>(zpSettings::GetVariable("levelTracksIncluded", "0")), highest + 1);
 }
 
 TEST_F(GameTest, TheShowcaseIsPlayedAndDrawnWithoutADisplay) {

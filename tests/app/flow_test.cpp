@@ -3,6 +3,7 @@
 #include "career/cloud/cloud_data_helper.h"
 #include "engine/assets/localisation.h"
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/encrypted_store.h"
@@ -10,6 +11,7 @@
 #include "framework/identity/user_identity.h"
 #include "game_test.h"
 #include "services/backend/backend_connection.h"
+#include "uikit/audio/background_music_manager.h"
 
 namespace pitwall {
 namespace {
@@ -147,11 +149,39 @@ TEST_F(GameFlow, ASyncWithNobodySignedInSendsThePlayerToSignIn) {
   Do({"click #guest", "wait scene new-season", "play hub"});
 }
 
-TEST_F(GameFlow, AFailedTrackDownloadIsRetried) {
+TEST_F(GameFlow, TheGameRacesOnItsOwnTracksWithoutAConnection) {
   Start();
   Do("play hub");
   zpAssetBundles::ClearCache();
-  Do({"network off", "click #main/race", "wait scene race", "wait text Track not loaded"});
+  Do({"network off", "click #main/race", "play grid"});
+  EXPECT_EQ(Turn(), 0);
+}
+
+TEST_F(GameFlow, ANewSeasonTakesTheTracksThatTheGameShipsFromTheGame) {
+  options.app.launch.variables = {{"levelTracksIncluded", "0"}};  // so that the season preloads its tracks
+  Start();
+  Do("play hub");
+  const std::vector<RaceInfo>& races = ManagementData::Season().GetAllRaces();
+  ASSERT_FALSE(races.empty());
+  for (const RaceInfo& race : races) {
+    const std::string track = race.trackID;
+    EXPECT_FALSE(zpAssetBundles::IsBundleCached(ToLower(track))) << track;
+  }
+  EXPECT_FALSE(zpAssetBundles::IsBundleCached("shared"));
+}
+
+TEST_F(GameFlow, AFailedTrackDownloadIsRetriedOrLeftForTheHubAndItsMusic) {
+  options.app.launch.variables = {{"levelTracksIncluded", "0"}};  // the game's own tracks are not tried
+  Start();
+  Do("play hub");
+  zpAssetBundles::ClearCache();
+  const AudioSource& music = Find<BackgroundMusicManager>()->Source();
+  Do({"network off", "click #main/race", "wait scene race", "wait text Track not loaded", "wait 1.5"});
+  EXPECT_FALSE(music.IsPlaying()) << "faded out for the race";
+  Do({"click Cancel", "wait scene main-management", "wait 0.5"});
+  EXPECT_TRUE(music.IsPlaying());
+
+  Do({"click #main/race", "wait scene race", "wait text Track not loaded"});
   Do({"network on", "click #retry", "play grid"});
   EXPECT_EQ(Turn(), 0);
 }
@@ -181,6 +211,7 @@ TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
 }
 
 TEST_F(GameFlow, BackLeadsSomewhereSensible) {
+  options.app.launch.variables = {{"levelTracksIncluded", "0"}};  // the race's track stays away
   Start();
   Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1", "click #openOptions", "key Escape", "wait 0.5"});
   EXPECT_FALSE(game->CanClick("#closeOptions"));

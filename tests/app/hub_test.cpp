@@ -29,6 +29,7 @@
 #include "screens/hub/ui_career_menu_manager.h"
 #include "screens/hub/ui_player_account_manager.h"
 #include "services/notifications/notification_schedule.h"
+#include "support/career_test.h"
 #include "support/engine_test.h"
 #include "uikit/ui_dialog_menu.h"
 #include "uikit/ui_util.h"
@@ -137,6 +138,24 @@ TEST_F(Hub, AChangeIsCachedWhenThePlayerLeavesBeforeTheMainViewIsIdle) {
     Do("wait 0.1");
     EXPECT_EQ(CachedCash(), changed);
   }
+}
+
+TEST_F(Hub, APurchaseRefusedBetweenSeasonsChangesNothingAndIsNotCached) {
+  Relaunch([] {
+    while (!ManagementData::Season().IsSeasonCompleted()) CareerTest::FinishRace(1, 2);
+    ManagementData::CacheAll();
+  });
+  const float cached = CachedCash();
+  TheHub().ActivateUI(FindObject("hub")->Parent()->FindChild("Research"));
+  Do({"wait 0.5", "click Research projects", "wait 0.5"});
+  // Changed without a mark: only a mark would bring it into the cache.
+  Cash().IncreaseUnitAmount(1000);
+  Do({"click Buy @1", "wait 0.5"});
+  EXPECT_THAT(ManagementData::CarDev().GetProjects(),
+              testing::Each(testing::Property(&CarResearchProject::IsIdle, true)));
+  Do({"click #Research/close", "wait 0.5"});
+  ASSERT_TRUE(TheHub().IsMainViewIdle());
+  EXPECT_EQ(CachedCash(), cached);
 }
 
 TEST_F(Hub, PausingUndoesWhatTheOpenScreenHasNotConfirmed) {

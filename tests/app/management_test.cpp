@@ -207,6 +207,11 @@ TEST_F(ManagementTest, BuildsAFloorAndChangesTheStaff) {
   EXPECT_TRUE(Shows("/ 20"));
   EXPECT_TRUE(Shows(FormatCash(facilities.Staff.GetExpenses())));
   const int before = facilities.Staff.GetExpenses();
+  Do({"click #fewer", "wait 0.2"});
+  EXPECT_TRUE(game->CanClick("Cancel"));
+  Do({"click #more", "wait 0.2"});
+  EXPECT_FALSE(game->CanClick("Cancel")) << "back at the count it opened with";
+  EXPECT_TRUE(game->CanClick("Close"));
   Do({"click #more", "wait 0.2"});
   EXPECT_GT(facilities.Staff.GetExpenses(), before);
   EXPECT_TRUE(Shows(FormatCash(facilities.Staff.GetExpenses())));

@@ -342,5 +342,23 @@ TEST_F(RaceViewTest, TheSensiblePlayerTriesSetupsInQualifyingAndRacesOnTheFastes
   }));
 }
 
+/// The race view on a wide, a 4:3 and a very wide window, in a soaked race, where the wetness shows.
+class RaceViewLook : public RaceViewTest, public testing::WithParamInterface<IVec2> {
+ protected:
+  void SetUp() override {
+    options.app.size = GetParam();
+    RaceViewTest::SetUp();
+  }
+};
+
+TEST_P(RaceViewLook, ASoakedRaceReadsWell) {
+  OnToTheGrid();
+  Do({"click #startRace", "weather rain", "wait 2"});
+  EXPECT_THAT(Do("ui")["problems"], testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RaceViewLook, testing::Values(IVec2(1280, 720), IVec2(1024, 768), IVec2(2400, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
 }  // namespace
 }  // namespace pitwall

@@ -185,6 +185,29 @@ TEST(OfferCards, CapTheRiseOfACarValue) {
   EXPECT_FLOAT_EQ(*UILootBox::CappedPart(80, 2), 2);
 }
 
+TEST_F(OfferManagerTest, AnUpgradeCardRaisesTheValueItNamesAndNoneWhenItNamesNone) {
+  LoadScene("<Object name='card'><UIOfferRow/></Object>");
+  UIOfferRow& card = *Find<UIOfferRow>();
+  CarDevData& car = ManagementData::CarDev();
+  const std::pair<std::string, PerformanceResource*> cases[] = {
+      {"GRIP", &car.Grip}, {"Tireendurance", &car.TireEndurance}, {"wings", &car.TopSpeed}, {"", nullptr}};
+  for (const auto& [id, raised] : cases) {
+    SCOPED_TRACE(id);
+    OfferRootData::OfferContent content{.contentType = ContentType::CarUpgrade};
+    content.skills.push_back({.resourceID = id, .amount = 2});
+    const std::vector<std::string> before = ExportAll();
+    const float was = raised ? raised->GetUnitAmount() : 0;
+    card.AttachContent(content);
+    card.IssueReward();
+    if (raised) {
+      EXPECT_FLOAT_EQ(raised->GetUnitAmount(), was + 2);
+    } else {
+      EXPECT_EQ(ExportAll(), before);
+    }
+    card.ReleaseContent();
+  }
+}
+
 TEST(OfferCards, ShowBiggerPilesOfCash) {
   const std::pair<int, int> cases[] = {{25000, 0},   {100000, 1},  {262500, 2},  {500000, 3},
                                        {1000000, 4}, {2500000, 5}, {10000000, 6}};

@@ -87,6 +87,26 @@ Json Describe(const Control& control) {
           {"enabled", control.IsOperable()}};
 }
 
+const Widget* Above(const Widget& widget) {
+  const Object* parent = widget.GetObject().Parent();
+  return parent ? parent->GetInParents<Widget>() : nullptr;
+}
+
+/// It would show something, but has no width or no height to show it in.
+bool LacksRoom(const Widget& widget) {
+  constexpr float kNone = 1e-3f;
+  return widget.HasLooks() && glm::any(glm::lessThan(widget.Size(), Vec2(kNone)));
+}
+
+/// Where a widget gets no room its children get none either, so only the first says where it starts.
+bool LacksRoomFirst(const Widget& widget) {
+  if (!LacksRoom(widget)) return false;
+  for (const Widget* above = Above(widget); above; above = Above(*above)) {
+    if (LacksRoom(*above)) return false;
+  }
+  return true;
+}
+
 bool Holds(const Rect& outer, const Rect& inner) { return outer.Grown(1).Intersection(inner) == inner; }
 
 }  // namespace
@@ -141,6 +161,11 @@ std::vector<std::string> LayoutProblems() {
   for (const Control* control : Uncovered<Control>()) {
     if (IsScrolled(*control) || Holds(control->Placed().clip, control->Placed().bounds)) continue;
     problems.push_back(fmt::format("{} is off the screen", control->GetObject().Path()));
+  }
+  for (const Widget* widget : Uncovered<Widget>()) {
+    if (!LacksRoomFirst(*widget)) continue;
+    problems.push_back(
+        fmt::format("{} has no room: {} by {}", widget->GetObject().Path(), widget->Size().x, widget->Size().y));
   }
   return problems;
 }

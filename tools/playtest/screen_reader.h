@@ -24,7 +24,8 @@ Result<Control*> FindControl(std::string_view target);
 /// The controls that the player could use now: uncovered, operable, and on the screen or in a scroll view.
 std::vector<Control*> UsableControls();
 
-/// Texts that are cut short or run into each other, and controls that are off the screen.
+/// Texts that are cut short or run into each other, controls that are off the screen, and widgets that would show
+/// something but have no room to.
 std::vector<std::string> LayoutProblems();
 
 /// Those, and the terms looked up so far that the language has no text for.

@@ -76,7 +76,10 @@ void UIPurchaseButton::ClickButton() {
     UIAudioManager::Play(&UIAudioManager::OnErrorOrWarning);
     return hub->ActivateCurrencyPopup(buying ? CareerHub::kCash : CareerHub::kTokens);
   }
-  buying ? resource->Purchase() : resource->QuickComplete();
+  if (!(buying ? resource->Purchase() : resource->QuickComplete())) {
+    UIAudioManager::Play(&UIAudioManager::OnErrorOrWarning);
+    return;
+  }
   hub->MarkForCache();
   if (_eventObject) _eventObject->SendMessage(buying ? "OnPurchase" : "OnHurry", resource->GetResourceID());
 }

@@ -5,6 +5,7 @@
 #include "career/groups/player_data.h"
 #include "career/management_data.h"
 #include "engine/core/callbacks.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
@@ -50,8 +51,11 @@ void SetAuthenticationData(const std::string& reply, const std::string& token) {
   kept.token = token;
   kept.realTime = static_cast<float>(Time::RealNow());
   const Json time = ReplyData(reply, "server_time");
-  kept.serverTimeMillis =
-      ParseNumber<double>(time.is_string() ? TextOrEmpty(time) : ToText(time)).value_or(kept.serverTimeMillis);
+  const std::optional<double> serverTime = ParseNumber<double>(time.is_string() ? TextOrEmpty(time) : ToText(time));
+  if (!serverTime) return;
+  kept.serverTimeMillis = *serverTime;
+  // A device clock set forward while the machine was off would otherwise finish every wait early.
+  Slot<Clock>().KeepBehind(CloudDataHelper::serverTimeEstimated());
 }
 
 void AuthenticateAnonymously(const SuccessCallback& success, const FailureCallback& failure) {

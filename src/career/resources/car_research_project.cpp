@@ -149,11 +149,11 @@ void CarResearchProject::Reset() {
   ProjectInfo = {};
 }
 
-void CarResearchProject::QuickComplete() {
-  if (!CanQuickComplete()) return;
-  TimedResource::QuickComplete();
+bool CarResearchProject::QuickComplete() {
+  if (!TimedResource::QuickComplete()) return false;
   ProjectInfo.aggregatedChange1 = GetEstimatedChange1();
   ProjectInfo.aggregatedChange2 = GetEstimatedChange2();
+  return true;
 }
 
 float CarResearchProject::GetTurnChange1() const { return ProjectInfo.change1 * ManagerFactor() * StaffFactor(); }

@@ -46,7 +46,7 @@ class CarResearchProject final : public TimedResource {
 
   void Reset() override;
   /// A hurried project yields its whole estimate, whatever it had gathered.
-  void QuickComplete() override;
+  bool QuickComplete() override;
 
   /// What one race adds, with today's director and staff.
   float GetTurnChange1() const;

@@ -29,16 +29,17 @@ bool TimedResource::CanPurchase() const {
   return ManagementData::Currencies().SoftCurrency.GetUnitAmount() >= static_cast<float>(_purchasePrice) && IsIdle();
 }
 
-void TimedResource::Purchase() {
-  if (!CanPurchase()) return;
+bool TimedResource::Purchase() {
+  if (!CanPurchase()) return false;
   if (_purchasePrice > 0) {
     // Between seasons there is no race to book the price on.
-    if (ManagementData::Season().IsSeasonCompleted()) return;
+    if (ManagementData::Season().IsSeasonCompleted()) return false;
     ManagementData::Finance().Book(-_purchasePrice, GetFinancialType());
     EventTracking::NotifySpentCash(GetResourceID(), EnumName(GetFinancialType()), _purchasePrice);
     UIAudioManager::Play(&UIAudioManager::OnSpendCash);
   }
   _timer.StartTimer(_timeToComplete);
+  return true;
 }
 
 int TimedResource::GetQuickCompletePrice() const {
@@ -50,13 +51,14 @@ bool TimedResource::CanQuickComplete() const {
   return tokens >= static_cast<float>(GetQuickCompletePrice()) && IsRunning();
 }
 
-void TimedResource::QuickComplete() {
-  if (!CanQuickComplete()) return;
+bool TimedResource::QuickComplete() {
+  if (!CanQuickComplete()) return false;
   const auto price = static_cast<float>(GetQuickCompletePrice());
   ManagementData::Currencies().HardCurrency.IncreaseUnitAmount(-price);
   EventTracking::NotifySpentTokens(GetResourceID(), EnumName(GetFinancialType()), price);
   UIAudioManager::Play(&UIAudioManager::OnSpendTokens);
   Deliver();
+  return true;
 }
 
 void TimedResource::ValidateCompletedTransaction(const Callback& succeeded, const Callback& failed) {

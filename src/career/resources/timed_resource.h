@@ -22,12 +22,14 @@ class TimedResource : public AbstractResource {
   int GetPurchasePrice() const { return _purchasePrice; }
   /// What is free can be bought in any state, which starts its wait anew.
   bool CanPurchase() const;
-  virtual void Purchase();
+  /// Whether it was bought. Between seasons nothing that costs can be.
+  virtual bool Purchase();
 
   /// In tokens; it shrinks with the wait, down to 1.
   int GetQuickCompletePrice() const;
   bool CanQuickComplete() const;
-  virtual void QuickComplete();
+  /// Whether it was hurried.
+  virtual bool QuickComplete();
 
   /// Credits the units of a completed wait.
   void ValidateCompletedTransaction(const Callback& succeeded = {}, const Callback& failed = {});

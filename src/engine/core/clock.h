@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace pitwall {
 
@@ -13,8 +14,12 @@ class Clock {
 
   /// What the device's clock says, which its owner can set at will.
   virtual Instant DeviceNow() = 0;
-  /// Keeps counting while the game is closed, ignores changes of the device's clock and never runs backwards.
+  /// Keeps counting while the game is closed, ignores changes of the device's clock and never runs backwards, except to
+  /// come back to a reference that it had run ahead of.
   virtual Instant TrustedNow() = 0;
+  /// A time to be trusted more, such as the backend's. Only the time during which the machine was off comes from the
+  /// device's clock, which its owner may have set forward meanwhile; from now on the trusted time is no further ahead.
+  virtual void KeepBehind(Instant reference) = 0;
   /// Local time minus UTC.
   virtual std::chrono::seconds UtcOffset() = 0;
 };
@@ -32,10 +37,14 @@ class VirtualClock final : public Clock {
 
   Instant DeviceNow() override { return _now; }
   Instant TrustedNow() override { return _now; }
+  /// Its time is the test's own, so it only notes the reference.
+  void KeepBehind(Instant reference) override { _reference = reference; }
+  std::optional<Instant> Reference() const { return _reference; }
   std::chrono::seconds UtcOffset() override { return {}; }
 
  private:
   Instant _now;
+  std::optional<Instant> _reference;
 };
 
 }  // namespace pitwall

@@ -14,6 +14,8 @@ using Duration = Instant::duration;
 
 /// Shorter than any restart of a machine, so what a crash leaves unrecorded has passed again by the next run.
 constexpr std::chrono::seconds kRecordInterval(5);
+/// How far the trusted time may be ahead of a reference, which reaches the game a little late.
+constexpr std::chrono::minutes kReferenceLag(1);
 
 std::optional<Duration> ParseDuration(std::string_view text) {
   constexpr Duration kLongest = std::chrono::years(1000);
@@ -47,6 +49,15 @@ Instant SystemClock::TrustedNow() {
   const Reading now = _machine.read();
   if (now.uptime - _uptimeAtRecord >= kRecordInterval) Record(now);
   return _trustedAtBoot + now.uptime;
+}
+
+void SystemClock::KeepBehind(Instant reference) {
+  const Reading now = _machine.read();
+  if (_trustedAtBoot + now.uptime <= reference + kReferenceLag) return;
+  const auto ahead = std::chrono::round<std::chrono::seconds>(_trustedAtBoot + now.uptime - reference);
+  LogWarning("The trusted time had run {} s ahead of its reference", ahead.count());
+  _trustedAtBoot = reference - now.uptime;
+  Record(now);
 }
 
 std::chrono::seconds SystemClock::UtcOffset() {

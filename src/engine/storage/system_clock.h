@@ -31,6 +31,7 @@ class SystemClock final : public Clock {
 
   Instant DeviceNow() override { return _machine.read().device; }
   Instant TrustedNow() override;
+  void KeepBehind(Instant reference) override;
   std::chrono::seconds UtcOffset() override;
 
  private:

@@ -21,6 +21,8 @@ class Control : public Text {
   virtual bool IsFocusable() const { return IsOperable(); }
   bool HasFocus() const;
   bool Blocks() const override { return blocks.value_or(true); }
+  /// It is there to be used, so it needs room whatever it shows.
+  bool HasLooks() const override { return true; }
 
   // Called by the event system
 

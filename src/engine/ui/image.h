@@ -31,6 +31,7 @@ class Image : public Widget {
 
   void SetColor(Color tint) override { color = tint; }
   void Paint(Painter& painter) const override;
+  bool HasLooks() const override { return Widget::HasLooks() || texture || color; }
 
  private:
   bool RefreshContent() override;

@@ -24,6 +24,12 @@ float Lead(Align align, int crossAxis) {
   return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1;
 }
 
+/// Top and bottom run along x, the sides along y.
+bool OnEdgeAlong(Anchor anchor, int axis) {
+  return axis == kX ? anchor == Anchor::Top || anchor == Anchor::Bottom
+                    : anchor == Anchor::Left || anchor == Anchor::Right;
+}
+
 Vec2 Toward(Anchor anchor) {
   if (anchor == Anchor::Fill) return Vec2(0.5f);
   const int cell = static_cast<int>(anchor) - static_cast<int>(Anchor::TopLeft);
@@ -267,9 +273,13 @@ void Layout::ArrangeGrid(const Widget& widget, const Rect& area) {
   }
 }
 
+/// A widget pinned to an edge that has no size of its own along it, such as a bar, spans that edge.
 void Layout::Pin(Widget& widget, const Rect& area, Vec2 toward, bool stretch) {
-  const float width = WidthIn(widget, area.Size().x, stretch);
-  const Vec2 size{width, HeightIn(widget, width, area.Size().y, stretch)};
+  const bool spansX = stretch || (OnEdgeAlong(widget.anchor, kX) && IsAuto(widget, kX) && NaturalWidth(widget) <= 0);
+  const float width = WidthIn(widget, area.Size().x, spansX);
+  const bool spansY = stretch || (OnEdgeAlong(widget.anchor, kY) && IsAuto(widget, kY) && widget.aspect <= 0 &&
+                                  HeightAt(widget, width) <= 0);
+  const Vec2 size{width, HeightIn(widget, width, area.Size().y, spansY)};
   const Vec2 spare = area.Size() - widget.margin.Sum() - size;
   Arrange(widget, Rect::At(area.min + widget.margin.before + spare * toward, size));
 }

@@ -57,6 +57,7 @@ class Text : public Widget, public Lettering {
   /// Around the letters, in the units of the canvas.
   Rect LetterBounds() const;
   void Paint(Painter& painter) const override;
+  bool HasLooks() const override { return Widget::HasLooks() || !Shown().empty() || !icon.empty(); }
 
   Result<> Validate() const override;
 

@@ -69,6 +69,11 @@ float Widget::PixelsPerUnit() const {
 
 void Widget::Paint(Painter& painter) const { PaintSurface(painter); }
 
+bool Widget::HasLooks() const {
+  return fill.a > 0 || fillTo.value_or(kClear).a > 0 || (borderWidth > 0 && border.a > 0) ||
+         (shadow > 0 && shadowColor.a > 0);
+}
+
 void Widget::PaintSurface(Painter& painter) const { painter.DrawSurface(Whole(), *this); }
 
 }  // namespace pitwall

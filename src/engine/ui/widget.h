@@ -48,6 +48,8 @@ class Widget : public Component, public Box, public Surface {
   Vec2 Size() const { return _rect.Size(); }
   virtual bool Blocks() const { return blocks.value_or(IsEnabled() && fill.a > 0); }
   virtual void Paint(Painter& painter) const;
+  /// Whether it paints something of its own once it has a size: a fill, a border, a shadow, a picture or letters.
+  virtual bool HasLooks() const;
 
  protected:
   /// The fill and the border alone, for a control that draws the rest itself and no caption.

@@ -220,8 +220,8 @@ Routine UINewSeasonManager::PreloadTracks() {
 
 Routine UINewSeasonManager::TryLoadBundle(std::string trackID) {
   if (trackID.empty() || Slot<Scenes>().CanLoad(trackID)) co_return;
-  // The download goes into the bundle cache, from which the race loads it later, also offline. The app's own copy
-  // serves only when the download fails.
+  // The app's own copy first. What it lacks is downloaded into the bundle cache, from which the race loads it later,
+  // also offline.
   enum class Outcome { Loading, Loaded, Failed };
   auto outcome = std::make_shared<Outcome>(Outcome::Loading);
   const auto loaded = [outcome](const std::shared_ptr<AssetBundle>& bundle) {
@@ -229,7 +229,7 @@ Routine UINewSeasonManager::TryLoadBundle(std::string trackID) {
     *outcome = Outcome::Loaded;
   };
   const auto failed = [outcome](const std::string&) { *outcome = Outcome::Failed; };
-  for (const bool remote : {true, false}) {
+  for (const bool remote : {false, true}) {
     *outcome = Outcome::Loading;
     _currentBundleProgress = remote ? zpAssetBundles::LoadRemoteBundle(ToLower(trackID), loaded, failed)
                                     : zpAssetBundles::LoadLocalBundle(ToLower(trackID), loaded, failed);

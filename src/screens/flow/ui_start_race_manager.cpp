@@ -39,7 +39,15 @@ Routine UIStartRaceManager::LoadRace() {
   loader->bundleURL = ToLower(sceneName);
   loader->LoadScene();
   co_await EndOfFrame();
+  if (_left) co_return;
   if (auto* music = Find<BackgroundMusicManager>()) music->SwitchToRacing(true);
+}
+
+void UIStartRaceManager::Leave(const char* scene) {
+  _left = true;
+  // The music waits for the race only while the race is coming.
+  if (auto* music = Find<BackgroundMusicManager>()) music->SwitchToRacing(false);
+  Slot<Scenes>().Load(scene);
 }
 
 void UIStartRaceManager::Update() {
@@ -48,8 +56,8 @@ void UIStartRaceManager::Update() {
 
 void UIStartRaceManager::Retry() { Slot<Scenes>().Load(Slot<Scenes>().Current()); }
 
-void UIStartRaceManager::Cancel() { Slot<Scenes>().Load("main-management"); }
+void UIStartRaceManager::Cancel() { Leave("main-management"); }
 
-void UIStartRaceManager::GotoAppUpdate() { Slot<Scenes>().Load("app-update"); }
+void UIStartRaceManager::GotoAppUpdate() { Leave("app-update"); }
 
 }  // namespace pitwall

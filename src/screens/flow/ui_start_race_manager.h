@@ -20,6 +20,10 @@ class UIStartRaceManager : public Component {
   void Start() override { StartRoutine(LoadRace()); }
   void Update() override;
   Routine LoadRace();
+  /// Anywhere but to the track.
+  void Leave(const char* scene);
+
+  bool _left = false;
 };
 
 }  // namespace pitwall

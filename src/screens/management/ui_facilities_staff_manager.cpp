@@ -74,8 +74,14 @@ void UIFacilitiesStaffManager::PopulateList(bool clear) {
 
 void UIFacilitiesStaffManager::ClickIncreaseStaff(int increase) {
   ManagementData::FacilitiesStaff().Staff.IncreaseUnitAmount(static_cast<float>(increase));
-  if (StaffCount() == _staff) return;
-  if (auto* dialog = GetObject().Get<UIDialogMenu>()) dialog->MarkAsDirty();
+  auto* dialog = GetObject().Get<UIDialogMenu>();
+  if (!dialog) return;
+  // Back at the count it opened with, there is nothing to confirm.
+  if (StaffCount() == _staff) {
+    dialog->MarkAsClean();
+  } else {
+    dialog->MarkAsDirty();
+  }
 }
 
 void UIFacilitiesStaffManager::OnConfirm() {

@@ -111,6 +111,10 @@ TEST_F(SignIn, ALoginNeedsAProviderThatTheBackendKnowsAndSetsTheServerTime) {
 
   SignInAsGuest();
   EXPECT_EQ(Authenticate(), 0);
+  // The clock hears of the backend's time, beyond which it keeps no wait running.
+  const std::optional<Instant> reference = static_cast<VirtualClock&>(Slot<Clock>()).Reference();
+  ASSERT_TRUE(reference);
+  EXPECT_LT(abs(CloudDataHelper::serverTimeEstimated() - *reference), 50ms);
   RunUntil([] { return CloudDataHelper::realTimeSinceAuthentication() > 2; });
   EXPECT_EQ(Authenticate(), 0);
   EXPECT_EQ(requests.size(), 1);

@@ -155,5 +155,27 @@ TEST(SystemClock, FollowsUptimeAndNeverRunsBackwards) {
   EXPECT_EQ(run("third").TrustedNow(), start + 13h) << "the machine was off and its clock set back";
 }
 
+TEST(SystemClock, ComesBackToAReferenceThatItRanAheadOfAndRemembersIt) {
+  const TempFolder folder;
+  const Instant start = VirtualClock::kDefaultStart;
+  SystemClock::Reading now{start, 1h};
+  const auto run = [&](std::string boot) { return SystemClock(folder.Path() / "clock", {boot, [&] { return now; }}); };
+  run("first");
+  // Off for an hour, and the device's clock set two days forward meanwhile.
+  now = {start + 49h, 10min};
+  {
+    SystemClock clock = run("second");
+    EXPECT_EQ(clock.TrustedNow(), start + 49h);
+    clock.KeepBehind(start + 1h);
+    EXPECT_EQ(clock.TrustedNow(), start + 1h);
+    clock.KeepBehind(start + 1h - 30s);
+    clock.KeepBehind(start + 5h);
+    EXPECT_EQ(clock.TrustedNow(), start + 1h) << "a little late, or ahead: it goes on as it was";
+    now = {start + 50h, 70min};
+  }
+  now = {start + 51h, 2h};
+  EXPECT_EQ(run("second").TrustedNow(), start + 1h + 110min) << "the next run goes on from there";
+}
+
 }  // namespace
 }  // namespace pitwall

@@ -54,6 +54,24 @@ TEST_F(Ui, RowsShareOutTheirWidthAndCloseUpAroundHiddenWidgets) {
   EXPECT_THAT(Place("one"), ElementsAre(650, 850, 148, 80));
 }
 
+TEST_F(Ui, AnEdgeSpansWhatHasNoSizeOfItsOwn) {
+  // A bar has no width of its own, a plate with something on it has; a side takes its height only when it has none.
+  LoadCanvas(R"(
+    <Panel anchor="TopLeft" width="200" height="100">
+      <Bar name="bar" anchor="Bottom" margin="0 5 5 5" height="4"/>
+      <Column name="wrapped" anchor="Top" margin="2"><Bar name="inner" height="3"/></Column>
+      <Panel name="side" anchor="Left" width="6"/>
+      <Row name="plate" anchor="Bottom"><Panel width="40" height="10"/></Row>
+      <Column name="dialog" anchor="Right"><Panel width="30" height="20"/></Column>
+      <Bar name="corner" anchor="BottomLeft" height="4"/>
+    </Panel>)");
+  EXPECT_THAT(Place("bar"), ElementsAre(5, 91, 190, 4));
+  EXPECT_THAT(Place("inner"), ElementsAre(2, 2, 196, 3));
+  EXPECT_THAT(Place("side"), ElementsAre(0, 0, 6, 100));
+  EXPECT_THAT(Place("plate"), ElementsAre(80, 90, 40, 10));
+  EXPECT_THAT(Place("dialog"), ElementsAre(170, 40, 30, 20));
+  EXPECT_THAT(Place("corner"), ElementsAre(0, 96, 0, 4)) << "a corner is no edge";
+}
 TEST_F(Ui, TextWrapsThenShrinksAndIsCutShortLast) {
   LoadCanvas(R"(
     <Column anchor="TopLeft" width="100">
