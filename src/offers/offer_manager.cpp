@@ -1,7 +1,5 @@
 #include "offers/offer_manager.h"
 
-#include "offers/global_event_manager.h"
-
 #include <charconv>
 
 #include "career/career.h"

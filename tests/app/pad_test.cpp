@@ -101,9 +101,8 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Press("#begin");
   WaitFor([] { return Scene() == "main-management"; }, "the hub");
   Walk("the hub");
-  for (const std::string_view view :
-       {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance", "#standings", "#calendar",
-        "#account", "#main/cash", "#main/tokens"}) {
+  for (const std::string_view view : {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance",
+                                      "#standings", "#calendar", "#account", "#main/cash", "#main/tokens"}) {
     WalkHubScreen(view);
   }
   // Back leaves the offer held, and the hub shows it again: only its own button lets it go.

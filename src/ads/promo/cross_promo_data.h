@@ -86,7 +86,8 @@ class CrossPromoData {
   static Routine TrackClickBeacons(std::vector<std::string> beacons);
   static Routine TrackBeacons(std::vector<std::string> beacons);
   /// The analytics event, and the routine host for the beacons: the boot object, so that they outlast the scene.
-  static ZpApi* Track(std::string_view eventName, const CrossPromoEntry& entry, const std::vector<std::string>& beacons);
+  static ZpApi* Track(std::string_view eventName, const CrossPromoEntry& entry,
+                      const std::vector<std::string>& beacons);
   /// The real-time provider's entry, or the failure "No realtime provider" when there is none.
   static void LoadRealtimeCrossPromo(PromoSucceeded succeeded, PromoFailed failed);
   /// The attribute's value, or "" where it is missing.

@@ -62,18 +62,24 @@ void ManagersData::ClearManagersList(ManagerType type) {
 
 NumberedResources<ManagerResource>& ManagersData::ScoutedFor(ManagerType type) {
   switch (type) {
-    case ManagerType::Technical: return managersScoutedTD;
-    case ManagerType::Commercial: return managersScoutedCD;
-    case ManagerType::DriverScout: break;
+    case ManagerType::Technical:
+      return managersScoutedTD;
+    case ManagerType::Commercial:
+      return managersScoutedCD;
+    case ManagerType::DriverScout:
+      break;
   }
   return managersScoutedDC;
 }
 
 int& ManagersData::SeedFor(ManagerType type) {
   switch (type) {
-    case ManagerType::Technical: return seedScoutTC;
-    case ManagerType::Commercial: return seedScoutCD;
-    case ManagerType::DriverScout: break;
+    case ManagerType::Technical:
+      return seedScoutTC;
+    case ManagerType::Commercial:
+      return seedScoutCD;
+    case ManagerType::DriverScout:
+      break;
   }
   return seedScoutSC;
 }

@@ -30,9 +30,9 @@ class StoredFields;
 /// The data layer's converter: the five tamper-resistant value types are written and read as their plain values.
 struct ConvertObscured {
   template <class T>
-  static constexpr bool CanConvert = std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> ||
-                                     std::is_same_v<T, float> || std::is_same_v<T, bool> ||
-                                     std::is_same_v<T, std::string>;
+  static constexpr bool CanConvert =
+      std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+      std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
 
   template <class T>
     requires CanConvert<T>
