@@ -64,7 +64,9 @@ std::array<CloudDataGroup*, 9> ManagementData::GroupsInCacheOrder() {
           &Managers(), &Sponsors(),   &Season(),          &Finance()};
 }
 
-void ManagementData::UpdateLogic() {
+void ManagementData::UpdateLogic() { UpdateDataGroups(); }
+
+void ManagementData::UpdateDataGroups() {
   if (GetDataState() == DataProcessingState::IDLE) Groups().Sweep(&IGameLogic::OnGameFrame);
 }
 

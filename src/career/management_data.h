@@ -95,6 +95,8 @@ class ManagementData {
   static void CacheChangeOf(CloudDataGroup& group);
 
  private:
+  /// Every group's frame hook, while no data operation runs.
+  static void UpdateDataGroups();
   friend class DataHandler;
 
   struct Career;

@@ -16,6 +16,7 @@
 #include "framework/analytics/event_tracking.h"
 #include "framework/boot/routine_host.h"
 #include "framework/settings/zp_settings.h"
+#include "offers/global_event_manager.h"
 #include "offers/offer_generators.h"
 #include "offers/rewarded_videos.h"
 #include "uikit/amounts.h"
@@ -66,6 +67,7 @@ void OfferManager::Describe(TypeInfo& type) {
 void OfferManager::Start() {
   if (rootOffer) rootOffer->SetActive(false);
   if (rootRwdVideo) rootRwdVideo->SetActive(false);
+  _events = Find<GlobalEventManager>();
   CurrenciesData::InitializeIAPs();
 }
 
@@ -88,9 +90,11 @@ void OfferManager::Update() {
   if (state.fetchingOffer && !state.offer && Time::RealNow() >= state.fetchRetryAt) state.fetchingOffer = false;
   if (state.fetchingOffer || state.offer || state.offerRef.empty()) return;
   state.fetchingOffer = true;
-  state.fetchRetryAt = Time::RealNow() + kFetchRetrySeconds;
+  ResetFetchingTime(kFetchRetrySeconds);
   StartRoutine(FetchOffer());
 }
+
+void OfferManager::ResetFetchingTime(double seconds) { State().fetchRetryAt = Time::RealNow() + seconds; }
 
 Routine OfferManager::FetchOffer() {
   co_await EndOfFrame();
@@ -108,7 +112,7 @@ Routine OfferManager::FetchOffer() {
       },
       [](const std::string& error) {
         LogInfo("{}", error);
-        State().fetchRetryAt = Time::RealNow() + kFetchRetrySeconds;
+        ResetFetchingTime(kFetchRetrySeconds);
       });
 }
 
@@ -227,8 +231,10 @@ void OfferManager::SetDefaults() {
   state.defaultsSet = true;
 }
 
-void OfferManager::UpdateOffers() {
-  ZP::Internal::InternalUtil::GetRuntimeBehaviour().StartRoutine(UpdateOffersRoutine());
+void OfferManager::UpdateOffers() { StaticStartRoutine(UpdateOffersRoutine()); }
+
+void OfferManager::StaticStartRoutine(Routine routine) {
+  ZP::Internal::InternalUtil::GetRuntimeBehaviour().StartRoutine(std::move(routine));
 }
 
 Routine OfferManager::UpdateOffersRoutine() {
@@ -248,7 +254,7 @@ Routine OfferManager::UpdateOffersRoutine() {
 bool OfferManager::HasVideoForTokens() const {
   const Shared& state = State();
   return state.isReady && (state.rewardCapSettings == -1 || state.rewardCount < state.rewardCapSettings) &&
-         state.rewardedAds && Slot<RewardedVideos>().HasRewardedVideo();
+         TargetWithRewarded() && Slot<RewardedVideos>().HasRewardedVideo();
 }
 
 void OfferManager::ResetCaps() {
@@ -260,10 +266,27 @@ void OfferManager::ShowVideo(bool tokens) {
   if (!HasVideoForTokens()) return;
   if (rootRwdVideo) rootRwdVideo->SetActive(true);
   if (rootRwdClaim) rootRwdClaim->SetActive(false);
-  StartRoutine(ShowWaitRwdAd(tokens));
+  ShowRewardedAd(Bind([this, tokens](int reward) {
+                   _claimIsHard = tokens;
+                   _claimAmount = tokens ? reward : reward * kCashPerVideoReward;
+                   if (txtRwdAmount)
+                     txtRwdAmount->SetText(tokens ? std::to_string(_claimAmount) : FormatCash(_claimAmount));
+                   State().rewardCount += 1;
+                   SetupClaimUI();
+                   if (rootRwdClaim) rootRwdClaim->SetActive(true);
+                 }),
+                 Bind([this] {
+                   if (rootRwdVideo) rootRwdVideo->SetActive(false);
+                   UpdateOffers();
+                 }));
 }
 
-Routine OfferManager::ShowWaitRwdAd(bool tokens) {
+void OfferManager::ShowRewardedAd(std::function<void(int)> onReward, std::function<void()> close) {
+  if (!Slot<RewardedVideos>().HasRewardedVideo()) return close();
+  StartRoutine(ShowWaitRwdAd(std::move(onReward), std::move(close)));
+}
+
+Routine OfferManager::ShowWaitRwdAd(std::function<void(int)> onReward, std::function<void()> close) {
   RewardedVideos& videos = Slot<RewardedVideos>();
   rewardIssued = false;
   videos.onReward.Connect(*this, [this](int) { rewardIssued = true; });
@@ -271,15 +294,9 @@ Routine OfferManager::ShowWaitRwdAd(bool tokens) {
   co_await RealSeconds(1);
   co_await Until([] { return !Slot<RewardedVideos>().IsAdActive(); });
   Slot<RewardedVideos>().onReward.Disconnect(*this);
-  if (rootRwdVideo) rootRwdVideo->SetActive(false);
-  UpdateOffers();
-  if (!rewardIssued) co_return;
-  _claimIsHard = tokens;
-  _claimAmount = tokens ? kVideoReward : kVideoReward * kCashPerVideoReward;
-  if (txtRwdAmount) txtRwdAmount->SetText(tokens ? std::to_string(_claimAmount) : FormatCash(_claimAmount));
-  State().rewardCount += 1;
-  SetupClaimUI();
-  if (rootRwdClaim) rootRwdClaim->SetActive(true);
+  close();
+  // Whatever the network says the reward is.
+  if (rewardIssued) onReward(kVideoReward);
 }
 
 void OfferManager::SetupClaimUI() {

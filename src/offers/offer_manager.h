@@ -12,6 +12,7 @@
 
 namespace pitwall {
 
+class GlobalEventManager;
 class Image;
 class Text;
 
@@ -69,10 +70,22 @@ class OfferManager : public Component {
   /// The video cap starts again. When the daily bonus opens.
   void ResetCaps();
 
+  // Surveys: the game has no survey provider, so none is ever offered.
+
+  static bool HasSurvey() { return false; }
+  /// With no survey to take, `onReward` is never earned.
+  void ShowSurvey(const std::function<void()>& /*onReward*/) {}
+  /// A survey provider's word that a survey is waiting: none sends it.
+  void OnNotification() {}
+
   // Hooks
 
   static Shared& State() { return Slot<Shared>(); }
   static void UpdateOffers();
+  /// On the routine host, which outlives the hub scene.
+  static void StaticStartRoutine(Routine routine);
+  /// Whether rewarded videos are on at all.
+  static bool TargetWithRewarded() { return State().rewardedAds; }
   static void OnMainStart() { UpdateOffers(); }
   static void OnRaceComplete() { UpdateOffers(); }
   static void OnRaceStart() {}
@@ -95,12 +108,18 @@ class OfferManager : public Component {
   void Start() override;
   void Update() override;
   void ShowVideo(bool tokens);
+  /// Plays the loaded rewarded video; `close` when it has gone, then `onReward` with the reward if the network paid.
+  void ShowRewardedAd(std::function<void(int)> onReward, std::function<void()> close);
   void SetupClaimUI();
+  /// A fetch that fails, or whose hub is left before it answers, holds the next one back for this long. A deadline
+  /// rather than a wait of the hub's own, so that leaving the hub cannot hold it back for the rest of the run.
+  static void ResetFetchingTime(double seconds);
 
   Routine FetchOffer();
-  Routine ShowWaitRwdAd(bool tokens);
+  Routine ShowWaitRwdAd(std::function<void(int)> onReward, std::function<void()> close);
   static Routine UpdateOffersRoutine();
 
+  Ref<GlobalEventManager> _events;
   bool _clickedShowOffer = false;
   bool rewardIssued = false;
   int _claimAmount = 0;

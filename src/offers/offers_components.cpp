@@ -1,6 +1,7 @@
 #include "offers/offers_components.h"
 
 #include "engine/scene/component_types.h"
+#include "offers/global_event_manager.h"
 #include "offers/offer_manager.h"
 #include "offers/ui_daily_reward.h"
 #include "offers/ui_loot_box.h"
@@ -11,6 +12,7 @@
 namespace pitwall {
 
 void AddOffersComponents(ComponentTypes& types) {
+  types.Add<GlobalEventManager>("GlobalEventManager");
   types.Add<OfferManager>("OfferManager");
   types.Add<UIDailyReward>("UIDailyReward");
   types.Add<UILootBox>("UILootBox");

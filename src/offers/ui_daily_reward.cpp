@@ -27,6 +27,7 @@ void UIDailyReward::Describe(TypeInfo& type) {
   type.Field("lootboxes", &UIDailyReward::lootboxes);
   type.Action("ClickClaimDaily", &UIDailyReward::ClickClaimDaily);
   type.Action("ClickVideoForTokens", &UIDailyReward::ClickVideoForTokens);
+  type.Action("ClickSurveyForTokens", &UIDailyReward::ClickSurveyForTokens);
   type.Action("ClickDone", &UIDailyReward::ClickDone);
   type.Action("OnConfirm", &UIDailyReward::OnConfirm);
   type.Action("OnCancel", &UIDailyReward::OnCancel);
@@ -78,18 +79,19 @@ int UIDailyReward::DrawHighValueCard(Random& random) {
 }
 
 void UIDailyReward::RandomizeRewards() {
-  Random& random = Random::Game();
-  const int highValue = DrawHighValueCard(random);
-  for (int i = 0; UILootBox * box : lootboxes) {
-    const UILootBox::Draw draw = UILootBox::DrawReward(random, i++ == highValue);
-    if (!box) continue;
-    if (draw.carPart >= 0) {
-      box->SetRewardBlueprint(draw.carPart, draw.carPartValue);
-    } else if (draw.tokens > 0) {
-      box->SetRewardTokens(draw.tokens);
-    } else {
-      box->SetRewardCash(draw.cash);
-    }
+  const int highValue = DrawHighValueCard(Random::Game());
+  for (int i = 0; UILootBox * box : lootboxes) RandomizeReward(box, i++ == highValue);
+}
+
+void UIDailyReward::RandomizeReward(UILootBox* loot, bool highValue) {
+  const UILootBox::Draw draw = UILootBox::DrawReward(Random::Game(), highValue);
+  if (!loot) return;
+  if (draw.carPart >= 0) {
+    loot->SetRewardBlueprint(draw.carPart, draw.carPartValue);
+  } else if (draw.tokens > 0) {
+    loot->SetRewardTokens(draw.tokens);
+  } else {
+    loot->SetRewardCash(draw.cash);
   }
 }
 
@@ -104,6 +106,16 @@ void UIDailyReward::ClickClaimDaily() {
 
 void UIDailyReward::ClickVideoForTokens() {
   if (_offerManager) _offerManager->ShowVideoForTokens();
+}
+
+void UIDailyReward::ClickSurveyForTokens() {
+  constexpr int kSurveyTokens = 50;
+  if (!_offerManager) return;
+  _offerManager->ShowSurvey(Bind([] {
+    EventTracking::NotifyRewardTokens(kSurveyTokens);
+    ManagementData::Currencies().HardCurrency.IncreaseUnitAmount(kSurveyTokens);
+    UIAudioManager::Play(&UIAudioManager::OnReceiveTokens);
+  }));
 }
 
 void UIDailyReward::ClickDone() {

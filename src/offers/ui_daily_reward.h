@@ -46,6 +46,8 @@ class UIDailyReward : public Component {
 
   void ClickClaimDaily();
   void ClickVideoForTokens();
+  /// Takes the survey for 50 tokens where there is one; there is none, so nothing is paid.
+  void ClickSurveyForTokens();
   void ClickDone();
   /// Closed by the hub, either way: the rate dialog may ask now.
   void OnConfirm() { AskForRating(); }
@@ -61,6 +63,8 @@ class UIDailyReward : public Component {
   void OnDisable() override;
   void Update() override;
   void RandomizeRewards();
+  /// Draws one card's reward, and gives it to the card if there is one.
+  static void RandomizeReward(UILootBox* loot, bool highValue);
   static void AskForRating();
 
   OfferManager* _offerManager = nullptr;

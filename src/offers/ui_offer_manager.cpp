@@ -37,7 +37,6 @@ void UIOfferManager::Describe(TypeInfo& type) {
   type.Field("buttonFreeCash", &UIOfferManager::buttonFreeCash);
   type.Action("ClickPurchase", &UIOfferManager::ClickPurchase);
   type.Action("ClickCancel", &UIOfferManager::ClickCancel);
-  type.Action("OnCancel", &UIOfferManager::OnCancel);
   type.Action("ClickVideoForTokens", &UIOfferManager::ClickVideoForTokens);
   type.Action("ClickVideoForCash", &UIOfferManager::ClickVideoForCash);
 }
@@ -142,14 +141,9 @@ void UIOfferManager::ClearList() {
 
 void UIOfferManager::ClickCancel() {
   if (!offer || paymentProcessing || paymentSucceeded) return;
-  OnCancel();
-  if (CareerHub* hub = Hub()) hub->CloseUI(true, nullptr);
-}
-
-void UIOfferManager::OnCancel() {
-  if (!offer || paymentProcessing || paymentSucceeded) return;
   OfferManager::OnOfferCompleted(*offer, false);
   offer.reset();
+  if (CareerHub* hub = Hub()) hub->CloseUI(true, nullptr);
 }
 
 void UIOfferManager::ClickVideoForTokens() { _offerManager->ShowVideoForTokens(); }

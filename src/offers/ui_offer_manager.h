@@ -32,8 +32,6 @@ class UIOfferManager : public Component {
 
   void ClickPurchase();
   void ClickCancel();
-  /// Back in the hub: the offer is let go, as by its button.
-  void OnCancel();
   void ClickVideoForTokens();
   void ClickVideoForCash();
 

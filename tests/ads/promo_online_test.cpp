@@ -42,7 +42,7 @@ class PromoOnlineTest : public OnlineTest {
     Slot<ComponentTypes>().Add<TileWitness>("TileWitness");
   }
 
-  static std::string Png(IVec2 size) { return *Picture(size, kWhite).EncodePng(); }
+  static std::string Png(IVec2 size, Color fill = kWhite) { return *Picture(size, fill).EncodePng(); }
   static std::string Ad(std::string_view title, std::string_view image, std::string_view more = "") {
     return fmt::format(R"(<ad title="{}" image="{}" url="games.{}" {}/>)", title, image, ToLower(title), more);
   }
@@ -101,7 +101,7 @@ TEST_F(PromoOnlineTest, TheFeedIsFilteredAndHandedOutInTurn) {
 
 TEST_F(PromoOnlineTest, TwoTilesWithTheSameImageShareOneDownload) {
   ServeFeed({Ad("One", address + "/img/one.png")});
-  Serve("/img/one.png", Png({600, 200}));
+  Serve("/img/one.png", Png({600, 200}, kWhite.WithAlpha(0.25f)));
   BootWithFeed(1);
   TakeRequests();
   Slot<AnalyticsService>().TakeEvents();
@@ -112,6 +112,7 @@ TEST_F(PromoOnlineTest, TwoTilesWithTheSameImageShareOneDownload) {
     const Image& picture = *Named(fmt::format("tile{}", i)).Get<Image>();
     EXPECT_EQ(picture.texture->Size(), IVec2(600, 200));
     EXPECT_EQ(picture.crop, Vec4(0.25f, 0, 0.75f, 1));
+    EXPECT_EQ(picture.texture->Source().At(300, 100).a, 255) << "a tile's picture has no alpha";
     EXPECT_TRUE(picture.IsEnabled());
   }
   int impressions = 0;

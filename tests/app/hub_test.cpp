@@ -158,19 +158,35 @@ TEST_F(Hub, APurchaseRefusedBetweenSeasonsChangesNothingAndIsNotCached) {
   EXPECT_EQ(CachedCash(), cached);
 }
 
-TEST_F(Hub, PausingUndoesWhatTheOpenScreenHasNotConfirmed) {
+TEST_F(Hub, APauseKeepsWhatTheOpenScreenHasNotConfirmed) {
+  Object& drivers = EngineTest::Named("Drivers");
+  auto& outcome = drivers.Add<Outcome>();
+  const float before = Cash().GetUnitAmount();
+  const float changed = ChangeOnDrivers();
+  drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
+  Slot<World>().NotifyPause(true);
+  Slot<World>().NotifyPause(false);
+  Do("wait 0.5");
+  EXPECT_THAT(outcome.heard, IsEmpty());
+  EXPECT_TRUE(drivers.IsActive());
+  EXPECT_TRUE(drivers.GetInChildren<UIDialogMenu>()->IsDirty()) << "confirm and cancel are still offered";
+  EXPECT_EQ(Cash().GetUnitAmount(), changed);
+
+  // The pause saved the change, as it saves whatever is marked; cancelling it later must reach the cache too.
+  Cash().SetUnitAmount(before);
+  Do({"click #Drivers/cancel", "wait 0.5"});
+  EXPECT_THAT(outcome.heard, ElementsAre("OnCancel"));
+  EXPECT_TRUE(TheHub().IsMainViewIdle());
+  EXPECT_EQ(CachedCash(), before);
+}
+
+TEST_F(Hub, QuittingUndoesWhatTheOpenScreenHasNotConfirmed) {
   Object& drivers = EngineTest::Named("Drivers");
   auto& outcome = drivers.Add<Outcome>();
   TheHub().ActivateUI(&drivers);
   drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
-  Slot<World>().NotifyPause(true);
+  Slot<World>().NotifyQuit();
   EXPECT_THAT(outcome.heard, ElementsAre("OnCancel"));
-  EXPECT_TRUE(TheHub().IsMainViewIdle());
-
-  TheHub().ActivateUI(&drivers);
-  drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
-  Do({"wait 0.5", "click #Drivers/close"});
-  EXPECT_THAT(outcome.heard, ElementsAre("OnCancel", "OnConfirm"));
 }
 
 TEST_F(Hub, TheRaceButtonWarnsOnceThenChecksTheSeatsThenWaits) {

@@ -1,5 +1,7 @@
 #include <cstdlib>
 
+#include "career/bindings/ui_bind_car_performance.h"
+#include "career/bindings/ui_purchase_button.h"
 #include "career/career.h"
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
@@ -101,6 +103,20 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
   Do({"click Training @1", "click Train @1", "wait 0.5"});
   EXPECT_TRUE(first.GetTrainingProgress().IsRunning());
   EXPECT_EQ(first.currentTrainingID, "Driver1.Speed");
+  {
+    // The skills stay in sight, and the training's timer stands by the skill in training.
+    const std::vector<UIBindCarPerformance*> skills = FindAll<UIBindCarPerformance>();
+    const auto speed = std::ranges::find(skills, "Driver1.Speed", &UIBindCarPerformance::resourceID);
+    ASSERT_NE(speed, skills.end());
+    const Rect bar = (*speed)->imgFill->Bounds();
+    const Widget* timer = nullptr;
+    for (UIPurchaseButton* button : FindAll<UIPurchaseButton>()) {
+      if (button->resourceID == "Training.Driver1") timer = button->GetRootTimeUI();
+    }
+    ASSERT_TRUE(timer && timer->GetObject().IsActiveInHierarchy());
+    EXPECT_NEAR(timer->Bounds().max.x, bar.max.x, 0.5f);
+    EXPECT_NEAR(timer->Bounds().Centre().y, bar.Centre().y + 3, 0.5f);
+  }
   Do({"click Hurry", "wait 0.5"});
   EXPECT_GT(first.SkillSpeed.GetUnitAmount(), speed);
   EXPECT_FLOAT_EQ(first.SkillSpeed.GetUnitAmount() - speed, first.SkillSpeed.markChange);

@@ -238,6 +238,11 @@ TEST_F(OfferGameTest, ACashOfferFromTheBackendIsBoughtOrSkipped) {
   EXPECT_EQ(UIPurchaseCurrencyManager::State().showTab, UIPurchaseCurrencyManager::kCashTab);
   Do({"click Close", "wait 0.5"});
   EXPECT_TRUE(game->CanClick("#buyButton"));
+  // Back leaves the offer held, and the hub opens it again.
+  Do({"key Escape", "wait 0.5"});
+  EXPECT_TRUE(Find<OfferManager>()->HasTargetedOffer());
+  EXPECT_TRUE(game->CanClick("#buyButton"));
+  EXPECT_EQ(ManagementData::Player().offersViewed, 2);
   Do("click No thanks");
   WaitForMainView();
   before.ExpectEq(Holdings::Now());

@@ -101,11 +101,18 @@ TEST_F(PadGame, ThePadReachesEveryControlOfEveryScreen) {
   Press("#begin");
   WaitFor([] { return Scene() == "main-management"; }, "the hub");
   Walk("the hub");
-  for (const std::string_view view :
-       {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance", "#standings", "#calendar",
-        "#account", "#main/cash", "#main/tokens", "#showOffer"}) {
+  for (const std::string_view view : {"#drivers", "#managers", "#sponsors", "#research", "#facilities", "#finance",
+                                      "#standings", "#calendar", "#account", "#main/cash", "#main/tokens"}) {
     WalkHubScreen(view);
   }
+  // Back leaves the offer held, and the hub shows it again: only its own button lets it go.
+  Press("#showOffer");
+  Walk("#showOffer");
+  Do({"pad B", "wait 0.6"});
+  EXPECT_TRUE(game->CanClick("#Offer/cancel"));
+  Press("#Offer/cancel");
+  game->Wait(0.6f);
+  EXPECT_TRUE(Find<UICareerMenuManager>()->IsMainViewIdle()) << Do("ui").dump();
   Press("#drivers");
   Press("#scout");
   Walk("the scouted drivers");

@@ -98,7 +98,7 @@ int CrossPromoData::AddVorthEntries(std::string_view xmlData) {
   int count = 0;
   for (const XmlElement& ad : document->children) {
     if (ad.name != "ad") continue;
-    const auto attribute = [&](std::string_view name) { return std::string(ad.Attribute(name).value_or("")); };
+    const auto attribute = [&](std::string_view name) { return GetAtt(ad, name); };
     // Each attribute reaches the entry whole, commas and all; only the title loses its commas.
     const std::vector<std::string> fields = {ReplaceAll(attribute("title"), ",", " "),
                                              attribute("image"),
@@ -109,6 +109,10 @@ int CrossPromoData::AddVorthEntries(std::string_view xmlData) {
     if (AddData(fields, attribute("vr"))) ++count;
   }
   return count;
+}
+
+std::string CrossPromoData::GetAtt(const XmlElement& element, std::string_view attribute) {
+  return std::string(element.Attribute(attribute).value_or(""));
 }
 
 bool CrossPromoData::AddData(const std::vector<std::string>& fields, std::string_view vrTarget) {
@@ -141,13 +145,17 @@ void CrossPromoData::LoadCrossPromo(PromoSucceeded succeeded, PromoFailed failed
       failed("No promo");
     }
   };
-  IRealTimeVorthProvider* provider = TheStore().realtimeProvider.get();
-  if (!provider) return fromFeed("No realtime provider");
-  provider->LoadAd(
+  LoadRealtimeCrossPromo(
       [succeeded](std::shared_ptr<CrossPromoEntry> entry) {
         if (succeeded) succeeded(std::move(entry));
       },
       fromFeed);
+}
+
+void CrossPromoData::LoadRealtimeCrossPromo(PromoSucceeded succeeded, PromoFailed failed) {
+  IRealTimeVorthProvider* provider = TheStore().realtimeProvider.get();
+  if (!provider) return failed("No realtime provider");
+  provider->LoadAd(std::move(succeeded), std::move(failed));
 }
 
 std::shared_ptr<CrossPromoEntry> CrossPromoData::GetNextFeedCrossPromo() {

@@ -9,6 +9,13 @@
 #include "ads/promo/cross_promo_entry.h"
 #include "engine/scene/routine.h"
 
+namespace pitwall {
+struct XmlElement;
+namespace Zephron {
+class ZpApi;
+}  // namespace Zephron
+}  // namespace pitwall
+
 namespace pitwall::Zephron::Internal {
 
 using PromoSucceeded = std::function<void(std::shared_ptr<CrossPromoEntry>)>;
@@ -74,8 +81,17 @@ class CrossPromoData {
  private:
   static void LoadVorthServerEntries(std::function<void(int)> completed);
   static Routine FetchVorthAsync(std::string serverURL, std::function<void(int)> completed);
+  /// The beacons one after the other; what each answers does not matter.
+  static Routine TrackImpressionBeacons(std::vector<std::string> beacons);
+  static Routine TrackClickBeacons(std::vector<std::string> beacons);
   static Routine TrackBeacons(std::vector<std::string> beacons);
-  static void Track(std::string_view eventName, const CrossPromoEntry& entry, const std::vector<std::string>& beacons);
+  /// The analytics event, and the routine host for the beacons: the boot object, so that they outlast the scene.
+  static ZpApi* Track(std::string_view eventName, const CrossPromoEntry& entry,
+                      const std::vector<std::string>& beacons);
+  /// The real-time provider's entry, or the failure "No realtime provider" when there is none.
+  static void LoadRealtimeCrossPromo(PromoSucceeded succeeded, PromoFailed failed);
+  /// The attribute's value, or "" where it is missing.
+  static std::string GetAtt(const XmlElement& element, std::string_view attribute);
   static std::shared_ptr<CrossPromoEntry> GetNextFeedCrossPromo();
 };
 

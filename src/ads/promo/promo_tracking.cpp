@@ -20,25 +20,35 @@ constexpr std::size_t kBeaconSizeLimit = 64 << 10;
 }  // namespace
 
 void CrossPromoData::TrackImpression(const CrossPromoEntry& entry) {
-  Track("vorth.impression", entry, entry.impressionBeacons);
+  if (ZpApi* boot = Track("vorth.impression", entry, entry.impressionBeacons))
+    boot->StartRoutine(TrackImpressionBeacons(entry.impressionBeacons));
 }
 
-void CrossPromoData::TrackClick(const CrossPromoEntry& entry) { Track("vorth.click", entry, entry.clickBeacons); }
+void CrossPromoData::TrackClick(const CrossPromoEntry& entry) {
+  if (ZpApi* boot = Track("vorth.click", entry, entry.clickBeacons))
+    boot->StartRoutine(TrackClickBeacons(entry.clickBeacons));
+}
 
-void CrossPromoData::Track(std::string_view eventName, const CrossPromoEntry& entry,
-                           const std::vector<std::string>& beacons) {
+ZpApi* CrossPromoData::Track(std::string_view eventName, const CrossPromoEntry& entry,
+                             const std::vector<std::string>& beacons) {
   const Json parameters = {{"customer", entry.customer.empty() ? "crosspromo" : entry.customer},
                            {"title", GetTrackingName(entry)},
                            {"vrEnabled", IsVROn()},
                            {"scene", Slot<Scenes>().Current()}};
   if (Analytics* analytics = ZpApi::Analytics()) analytics->TrackEvent(eventName, parameters);
-  // On the boot object, the beacons outlast the scene that showed the entry.
-  if (ZpApi* boot = ZpApi::Instance(); boot && !beacons.empty()) boot->StartRoutine(TrackBeacons(beacons));
+  return beacons.empty() ? nullptr : ZpApi::Instance();
+}
+
+Routine CrossPromoData::TrackImpressionBeacons(std::vector<std::string> beacons) {
+  co_await TrackBeacons(std::move(beacons));
+}
+
+Routine CrossPromoData::TrackClickBeacons(std::vector<std::string> beacons) {
+  co_await TrackBeacons(std::move(beacons));
 }
 
 Routine CrossPromoData::TrackBeacons(std::vector<std::string> beacons) {
   for (std::string& beacon : beacons) {
-    // One after the other; what each answers does not matter.
     const auto transfer = Slot<Web>().Send({.url = std::move(beacon), .sizeLimit = kBeaconSizeLimit});
     co_await Until([&] { return transfer->IsDone(); });
   }

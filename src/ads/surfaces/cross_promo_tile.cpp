@@ -36,6 +36,12 @@ struct Sprites {
 
 Sprites& TheSprites() { return Slot<Sprites>(); }
 
+/// A tile's picture keeps no alpha, and no mip maps: it is drawn at about its own size.
+Picture Opaque(Picture picture) {
+  for (Picture::Pixel& pixel : picture.Pixels()) pixel.a = 255;
+  return picture;
+}
+
 Vec4 CropFraction(IVec2 size, const CrossPromoTile::PixelRect& rect) {
   const Vec2 whole(size);
   return {rect.x / whole.x, rect.y / whole.y, (rect.x + rect.width) / whole.x, (rect.y + rect.height) / whole.y};
@@ -129,7 +135,7 @@ Routine CrossPromoTile::LoadSprite() {
     _tile->TriggerFailed();
   } else {
     const IVec2 size = decoded->Size();
-    Sprite sprite{std::make_shared<const Texture>(Texture(decoded->Source(), {gpu::Filter::Linear})),
+    Sprite sprite{std::make_shared<const Texture>(Texture(Opaque(decoded->Source()), {gpu::Filter::Linear})),
                   CropFraction(size, CropThreeByTwo(size))};
     ShowPicture(sprite.texture, sprite.crop);
     if (!realtime) sprites.spriteCache[spriteURL] = sprite;

@@ -21,6 +21,8 @@ class UIPurchaseButton : public Component {
   bool trainingMode = false;
 
   void SetEventObject(Object* eventObject) { _eventObject = eventObject; }
+  /// The timer with its bar, shown while the resource runs.
+  Widget* GetRootTimeUI() const { return rootTimer.Get(); }
   static std::string GetFormattedPrice(const TimedResource& resource, std::string_view prefix);
   void ClickButton();
 

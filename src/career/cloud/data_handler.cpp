@@ -27,6 +27,14 @@ void StoreLastCommit(DateTime stamp) {
 
 }  // namespace
 
+void DataHandler::StartFetchAll(std::function<void()> resultOK, DataError::Callback failed) {
+  StartRun(Mode::Fetch, std::move(resultOK), std::move(failed));
+}
+
+void DataHandler::StartCommitAll(std::function<void()> resultOK, DataError::Callback failed) {
+  StartRun(Mode::Commit, std::move(resultOK), std::move(failed));
+}
+
 void DataHandler::StartRun(Mode mode, std::function<void()> resultOK, DataError::Callback failed) {
   Object& host = Object::Create("[data-handler]");
   host.KeepAcrossScenes();
@@ -83,12 +91,17 @@ Routine DataHandler::ProcessGroups(Mode mode) {
   const auto groups = ManagementData::GroupsInCacheOrder();
   static_assert(std::tuple_size_v<decltype(groups)> == std::size(kUnitNames));
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    co_await EndOfFrame();
-    LogInfo("DATAPROD -> {}Data", kUnitNames[i]);
-    co_await (mode == Mode::Fetch ? FetchGroup(groups[i]) : CommitGroup(groups[i]));
+    co_await AsyncDataProcessor(groups[i], mode == Mode::Fetch);
     if (!_lastDataOperationSucceeded) _failedUnits += fmt::format("{};", kUnitNames[i]);
   }
   LogInfo("  -> cloud data processing done");
+}
+
+Routine DataHandler::AsyncDataProcessor(CloudDataGroup* group, bool fetch) {
+  co_await EndOfFrame();
+  const auto groups = ManagementData::GroupsInCacheOrder();
+  LogInfo("DATAPROD -> {}Data", kUnitNames[std::ranges::find(groups, group) - groups.begin()]);
+  co_await (fetch ? FetchGroup(group) : CommitGroup(group));
 }
 
 Routine DataHandler::FetchGroup(CloudDataGroup* group) {

@@ -18,14 +18,18 @@ class DataHandler : public Component {
  public:
   enum class Mode { Fetch, Commit };
 
-  static void StartRun(Mode mode, std::function<void()> resultOK, DataError::Callback failed);
+  static void StartFetchAll(std::function<void()> resultOK, DataError::Callback failed);
+  static void StartCommitAll(std::function<void()> resultOK, DataError::Callback failed);
 
  private:
+  static void StartRun(Mode mode, std::function<void()> resultOK, DataError::Callback failed);
   Routine DataProcessorAll(Mode mode, std::function<void()> resultOK, DataError::Callback failed);
   bool LoadCacheIfCurrent();
   bool CacheNeedsUpload() const;
 
   Routine ProcessGroups(Mode mode);
+  /// One group, fetched or committed, from the end of this frame until it is no longer busy.
+  Routine AsyncDataProcessor(CloudDataGroup* group, bool fetch);
   Routine FetchGroup(CloudDataGroup* group);
   Routine CommitGroup(CloudDataGroup* group);
 

@@ -44,11 +44,11 @@ void ManagementData::SyncAll(std::function<void()> resultOK, DataError::Callback
 }
 
 void ManagementData::FetchAll(std::function<void()> resultOK, DataError::Callback failed) {
-  DataHandler::StartRun(DataHandler::Mode::Fetch, std::move(resultOK), std::move(failed));
+  DataHandler::StartFetchAll(std::move(resultOK), std::move(failed));
 }
 
 void ManagementData::CommitAll(std::function<void()> resultOK, DataError::Callback failed) {
-  DataHandler::StartRun(DataHandler::Mode::Commit, std::move(resultOK), std::move(failed));
+  DataHandler::StartCommitAll(std::move(resultOK), std::move(failed));
 }
 
 DataError ManagementData::CreateBusyDataError(std::string_view source) {

@@ -17,7 +17,7 @@ bool DrawMostlyMale() { return DrawInt(0, 99) >= 30; }
 }  // namespace
 
 ManagersData::ManagersData() : CloudDataGroup("ManagersData") {
-  for (Shortlist& shortlist : _shortlists) shortlist.seed = DrawInt(0, 999999);
+  for (int* seed : {&seedScoutTC, &seedScoutCD, &seedScoutSC}) *seed = DrawInt(0, 999999);
   GenerateInitialManagers();
   CalcResourceConfig();
 }
@@ -39,11 +39,11 @@ std::span<ManagerResource* const> ManagersData::ScoutManagers(ManagerType type) 
   constexpr float kSkillPerLevel = 10;
   constexpr float kShareWhenInDebt = 0.5f;
 
-  Shortlist& shortlist = _shortlists.at(static_cast<int>(type));
-  Random::Game().Seed(shortlist.seed);
+  NumberedResources<ManagerResource>& candidates = ScoutedFor(type);
+  Random::Game().Seed(SeedFor(type));
   const float base = ManagementData::Player().GetTalentBase(kSkillPerLevel);
   const float share = ManagementData::Currencies().AreFinancesBad() ? kShareWhenInDebt : 1;
-  for (ManagerResource* candidate : shortlist.candidates.Make(type)) {
+  for (ManagerResource* candidate : candidates.Make(type)) {
     candidate->isMale = DrawMostlyMale();
     candidate->name = NameGenerator::GenerateHumanName(candidate->isMale);
     candidate->age = DrawInt(36, 54);
@@ -52,13 +52,36 @@ std::span<ManagerResource* const> ManagersData::ScoutManagers(ManagerType type) 
     candidate->RandomizeSkills(base * 0.5f * share, (base + 5) * share);
     candidate->SetUnitAmount(std::trunc(candidate->GetSalaryIndication()));
   }
-  return shortlist.candidates.Existing();
+  return candidates.Existing();
 }
 
 void ManagersData::ClearManagersList(ManagerType type) {
-  Shortlist& shortlist = _shortlists.at(static_cast<int>(type));
-  Increase(shortlist.seed);
-  for (ManagerResource* candidate : shortlist.candidates.Existing()) candidate->offerBlockedUntil = 0;
+  Increase(SeedFor(type));
+  for (ManagerResource* candidate : ScoutedFor(type).Existing()) candidate->offerBlockedUntil = 0;
+}
+
+NumberedResources<ManagerResource>& ManagersData::ScoutedFor(ManagerType type) {
+  switch (type) {
+    case ManagerType::Technical:
+      return managersScoutedTD;
+    case ManagerType::Commercial:
+      return managersScoutedCD;
+    case ManagerType::DriverScout:
+      break;
+  }
+  return managersScoutedDC;
+}
+
+int& ManagersData::SeedFor(ManagerType type) {
+  switch (type) {
+    case ManagerType::Technical:
+      return seedScoutTC;
+    case ManagerType::Commercial:
+      return seedScoutCD;
+    case ManagerType::DriverScout:
+      break;
+  }
+  return seedScoutSC;
 }
 
 void ManagersData::CalcResourceConfig() {
@@ -91,7 +114,9 @@ void ManagersData::OnGameSeason() {
 void ManagersData::ListFields(StoredFields& field) {
   CloudDataGroup::ListFields(field);
   for (ManagerResource* manager : _posts) field(manager->GetResourceID(), *manager);
-  for (Shortlist& shortlist : _shortlists) field(shortlist.seedName, shortlist.seed);
+  field("seedScoutTC", seedScoutTC);
+  field("seedScoutCD", seedScoutCD);
+  field("seedScoutSC", seedScoutSC);
 }
 
 }  // namespace pitwall

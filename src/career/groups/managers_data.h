@@ -33,23 +33,24 @@ class ManagersData final : public CloudDataGroup, public IGameLogic {
   ManagerResource TechnicalDirector{"TechnicalDirector", ManagerType::Technical};
   ManagerResource CommercialDirector{"CommercialDirector", ManagerType::Commercial};
   ManagerResource DriverScout{"DriverScout", ManagerType::DriverScout};
+  /// Candidates for each post, made when the post is first scouted; never stored.
+  NumberedResources<ManagerResource> managersScoutedTD{"ManagerScoutTD", kCandidates};
+  NumberedResources<ManagerResource> managersScoutedCD{"ManagerScoutCD", kCandidates};
+  NumberedResources<ManagerResource> managersScoutedDC{"ManagerScoutDC", kCandidates};
+  /// What each list of candidates is drawn from.
+  int seedScoutTC = 0;
+  int seedScoutCD = 0;
+  int seedScoutSC = 0;
 
  private:
-  struct Shortlist {
-    const char* seedName;
-    NumberedResources<ManagerResource> candidates;
-    int seed = 0;
-  };
+  static constexpr std::size_t kCandidates = 5;
 
   void GenerateInitialManagers();
   void CalcResourceConfig();
+  NumberedResources<ManagerResource>& ScoutedFor(ManagerType type);
+  int& SeedFor(ManagerType type);
 
   std::array<ManagerResource*, 3> _posts{&TechnicalDirector, &CommercialDirector, &DriverScout};
-  std::array<Shortlist, 3> _shortlists{{
-      {"seedScoutTC", {"ManagerScoutTD", 5}},
-      {"seedScoutCD", {"ManagerScoutCD", 5}},
-      {"seedScoutSC", {"ManagerScoutDC", 5}},
-  }};
 };
 
 }  // namespace pitwall

@@ -27,14 +27,35 @@ namespace pitwall {
 
 class StoredFields;
 
+/// The data layer's converter: the five tamper-resistant value types are written and read as their plain values.
+struct ConvertObscured {
+  template <class T>
+  static constexpr bool CanConvert =
+      std::is_same_v<T, int> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+      std::is_same_v<T, bool> || std::is_same_v<T, std::string>;
+
+  template <class T>
+    requires CanConvert<T>
+  static T Write(const Obscured<T>& value) {
+    return value.Get();
+  }
+
+  template <class T>
+    requires CanConvert<T>
+  static Obscured<T> Read(T plain) {
+    return Obscured<T>(std::move(plain));
+  }
+};
+
 template <class T>
 concept StoredRecord = requires(T record, StoredFields& fields) { record.ListFields(fields); };
 
 template <class T>
 concept StoredList = std::ranges::range<T> && requires(T list) { list.emplace_back(); };
 
-/// Carries the fields of a record to or from JSON. Tamper-resistant values travel as plain ones, enumerations as their
-/// numbers.
+/// Carries the fields of a record to or from JSON. Tamper-resistant values travel as plain ones (`ConvertObscured`),
+/// enumerations as their numbers. Its rules are the data layer's only JSON settings: nulls are written, absent members
+/// leave their fields, unknown members are skipped, records are filled in place and lists are appended to.
 class StoredFields {
  public:
   /// Compact text; the same for as long as the record is.
@@ -86,7 +107,7 @@ class StoredFields {
 
   template <class T>
   void Write(const Obscured<T>& value) {
-    Write(value.Get());
+    Write(ConvertObscured::Write(value));
   }
 
   template <class Enum>
@@ -137,7 +158,7 @@ class StoredFields {
   void Read(const Json& json, Obscured<T>& value) {
     T plain{};
     Read(json, plain);
-    Assign(value, plain);
+    Assign(value, ConvertObscured::Read(std::move(plain)));
   }
 
   template <class Enum>

@@ -35,8 +35,9 @@ Result<> UICameraBar::Validate() const {
 }
 
 void UICameraBar::OnCreate() {
-  selectBG = UIUtil::green;
-  unselectBG = kClear;
+  constexpr float kAlpha = 0.6f;
+  selectBG = UIUtil::grey.WithAlpha(kAlpha);
+  unselectBG = UIUtil::white.WithAlpha(kAlpha);
   _manager = GetObject().GetInParents<RaceManager>();
   if (auto* track = Find<TrackInfo>()) {
     if (mapCamera) track->mapCam = mapCamera;
@@ -56,7 +57,7 @@ void UICameraBar::ClickCam(int cm) {
 void UICameraBar::SelectCam(Button& button, Object* camRoot, bool enableCam, Color selectedBG, Color unselectedBG) {
   button.fill = enableCam ? selectedBG : unselectedBG;
   button.fillTo.reset();
-  button.color = enableCam ? UIUtil::black : UIUtil::white;
+  button.color = enableCam ? UIUtil::white : UIUtil::grey;
   if (camRoot) camRoot->SetActive(enableCam);
 }
 

@@ -92,11 +92,22 @@ void UICareerMenuManager::Update() {
 
 void UICareerMenuManager::OnApplicationPause(bool paused) {
   if (!paused || !ManagementData::IsDataLoaded()) return;
-  // What the player has not confirmed must not be saved along with the rest.
-  auto* dialog = _currentUI ? _currentUI->GetInChildren<UIDialogMenu>() : nullptr;
-  if (dialog && dialog->IsDirty()) dialog->ClickCancel();
+  // The open view keeps what the player has not confirmed yet: it is still theirs to confirm or cancel on return. The
+  // mark outlives this cache, so that a cancel on return is cached in its turn.
   CacheBeforeLeaving();
   GenerateLocalNotifications(false);
+}
+
+void UICareerMenuManager::OnApplicationQuit() {
+  if (!ManagementData::IsDataLoaded()) return;
+  // Nobody comes back to the view: what it has not confirmed is undone, as Back would, before the rest is saved.
+  if (IsCurrentViewDirty()) _currentUI->GetInChildren<UIDialogMenu>()->ClickCancel();
+  OnApplicationPause(true);
+}
+
+bool UICareerMenuManager::IsCurrentViewDirty() const {
+  const auto* dialog = _currentUI ? _currentUI->GetInChildren<UIDialogMenu>() : nullptr;
+  return dialog && dialog->IsDirty();
 }
 
 // Views

@@ -44,12 +44,13 @@ class UICareerMenuManager : public Component, public CareerHub {
   void Update() override;
   void OnDestroy() override { CacheBeforeLeaving(); }
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override { OnApplicationPause(true); }
+  void OnApplicationQuit() override;
 
   void GoBack(bool idle);
   void OpenWhatIsDue();
   void CacheAndSync();
   void CacheBeforeLeaving();
+  bool IsCurrentViewDirty() const;
   void ShowSeasonSummary() const;
   Routine ValidateTimers();
   Routine CheckOfRaceNotyInitRequired();

@@ -33,8 +33,6 @@ void UIDriverRow::Describe(TypeInfo& type) {
   type.Field("salaryContractUI", &UIDriverRow::salaryContractUI);
   type.Field("periodContractUI", &UIDriverRow::periodContractUI);
   type.Field("txtSwapTarget", &UIDriverRow::txtSwapTarget);
-  type.Field("rootTraining", &UIDriverRow::rootTraining);
-  type.Field("txtTrainingSkill", &UIDriverRow::txtTrainingSkill);
   type.Field("trainingID", &UIDriverRow::trainingID);
   type.Action("SetPendingTrainingID", &UIDriverRow::SetPendingTrainingID);
 }

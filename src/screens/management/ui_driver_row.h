@@ -46,10 +46,6 @@ class UIDriverRow : public Component {
   Ref<UIMultiValueOptions> periodContractUI;
   /// The button that a row shows while another row looks for a driver to swap seats with.
   Ref<Text> txtSwapTarget;
-  /// Stands in for the skills while a training runs, with the training's buy-and-hurry button.
-  Ref<Widget> rootTraining;
-  /// The skill in training.
-  Ref<Text> txtTrainingSkill;
   std::string trainingID;
 
   void SetPendingTrainingID(std::string id) { trainingID = std::move(id); }

@@ -314,10 +314,10 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
   TimedResource& training = driver.GetTrainingProgress();
   const bool running = training.IsRunning();
   row.rootPurchaseTraining->GetObject().SetActive(running);
-  // One training at a time: the skills cannot be picked while one is under way.
-  if (driver.seat != DriverResource::kNoSeat) row.buttonTraining->interactable = !running;
-  ShowTraining(row, driver, running);
-  if (running || !training.IsMarkedAsNew()) return;
+  // One training at a time: while one is under way, its hurry button stands in for the training button.
+  if (driver.seat != DriverResource::kNoSeat) row.buttonTraining->Show(!running);
+  if (running) return PlaceTrainingTimer(row, driver);
+  if (!training.IsMarkedAsNew()) return;
 
   training.MarkAsNew(false);
   if (auto* skill = dynamic_cast<PerformanceResource*>(AbstractResource::FindResource(driver.currentTrainingID))) {
@@ -328,16 +328,23 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
   MarkForCache();
 }
 
-// While a training runs, it stands where the skills were, with its timer and hurry button; an offer or a dismissal
-// that is open keeps the place.
-void UIDriversManager::ShowTraining(UIDriverRow& row, const DriverResource& driver, bool running) const {
-  if (!row.rootTraining) return;
-  const bool busy = row.rootContractOffer->GetObject().IsActive() || row.rootFireMode->GetObject().IsActive();
-  row.rootTraining->Show(running && !busy);
-  row.rootSkills->Show(!running && !busy);
-  if (!running) return;
-  const auto* skill = dynamic_cast<PerformanceResource*>(AbstractResource::FindResource(driver.currentTrainingID));
-  if (row.txtTrainingSkill) row.txtTrainingSkill->SetText(skill ? skill->GetLabel() : "");
+// The timer of a training stands at the end of the trained skill's bar, a little below its middle line.
+void UIDriversManager::PlaceTrainingTimer(UIDriverRow& row, const DriverResource& driver) const {
+  constexpr float kBelow = 3;
+  Widget* timer = row.rootPurchaseTraining->GetRootTimeUI();
+  if (!timer || !row.rootSkills->GetObject().IsActive()) return;
+  const UIBindCarPerformance* skill = nullptr;
+  for (const Object* child : row.rootSkills->GetObject().Children()) {
+    const auto* binding = child->Get<UIBindCarPerformance>();
+    if (binding && binding->resourceID == driver.currentTrainingID) skill = binding;
+  }
+  if (!skill || !skill->imgFill) return;
+  const Rect bar = skill->imgFill->Bounds();
+  const Rect placed = timer->Bounds();
+  const Vec2 target(bar.max.x - placed.Size().x, bar.Centre().y + kBelow - placed.Size().y / 2);
+  // Bounds are the canvas's units; the offset is the parent's.
+  const Vec2 offset = timer->offset + glm::inverse(timer->Placed().axes) * (target - placed.min);
+  if (glm::distance(offset, timer->offset) > 0.01f) timer->offset = offset;
 }
 
 void UIDriversManager::SwapOpen(UIDriverRow& row) {

@@ -56,7 +56,7 @@ class UIDriversManager : public Component {
   void ClearUIRowsForSwap(bool on);
   void UpdateTrainingUI();
   void UpdateTrainingRowUI(UIDriverRow& row, DriverResource& driver);
-  void ShowTraining(UIDriverRow& row, const DriverResource& driver, bool running) const;
+  void PlaceTrainingTimer(UIDriverRow& row, const DriverResource& driver) const;
 
   bool _inScoutMode = false;
   std::string _scoutingForID;

@@ -122,7 +122,11 @@ Routine RacingAI::EnterPitLane() {
   co_await abort.Finished();
 
   failPitEntry = PathGap(_track->pitStart, GetTrackPosition()) > kLatestEntry || GetTrackPosition() < 0.5f;
-  if (failPitEntry) co_return;
+  // Too late for this lap: the watchdog, which wakes on the failure, ends this wait and sends the car round again.
+  if (failPitEntry) {
+    co_await Seconds(1);
+    co_return;
+  }
 
   TakeControls(true);
   aii_targetspeed = kPitLaneSpeed;
