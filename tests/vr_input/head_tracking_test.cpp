@@ -124,18 +124,40 @@ TEST_F(TrackingReadoutTest, ADebugBuildShowsWhatTheSensorsRead) {
   EXPECT_THAT(Named("r8").Get<Text>()->GetText(), testing::StartsWith("H:"));
 }
 
-TEST_F(HeadTrackingTest, TheEmulatedGyroscopeFollowsADrag) {
+TEST_F(HeadTrackingTest, EachDragLookTurnsTheViewSoThatThePictureFollowsTheHand) {
   Slot<Sensors>().EmulateGyroscope();
   EXPECT_TRUE(Slot<pitwall::Device>().hasGyroscope);
-  LoadScene(R"(<Object name="head"><GyroCamera localRotation="false"/></Object>)");
-  Push(PointerEvent{{400, 300}, true});
-  RunFrames();
-  Push(PointerEvent{{300, 300}, true});
-  RunFrames();
-  Push(PointerEvent{{300, 300}, false});
-  RunFrames();
-  // Dragging the world to the left looks to the right.
-  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("head").Rotation()).y), FloatNear(25, 1e-2f));
+  struct Case {
+    const char* look;
+    Vec2 drag;
+    /// Where the view turns: the picture moves the other way, with the hand.
+    Vec2 turn;
+    /// How far, where it is a fixed angle for each pixel.
+    float degrees = 0;
+  };
+  for (const Case& c : {Case{R"(<GyroCamera localRotation="false"/>)", {-100, 0}, {1, 0}, 25},
+                        Case{R"(<GyroCamera localRotation="false"/>)", {0, 100}, {0, 1}, 25},
+                        Case{R"(<GyroCamera localRotation="false"/>)", {0, -100}, {0, -1}, 25},
+                        Case{"<TouchMouseCamera/>", {-100, 0}, {1, 0}},
+                        Case{"<TouchMouseCamera/>", {0, 100}, {0, 1}},
+                        Case{"<VREmulatorInput/>", {100, 0}, {-1, 0}}}) {
+    SCOPED_TRACE(testing::Message() << c.look << " dragged by " << c.drag.x << ", " << c.drag.y);
+    Slot<Sensors>().SetEmulatedView(Vec2(0));
+    LoadScene(fmt::format(R"(<Object name="head">{}</Object>)", c.look));
+    RunFrames();
+    // Pointer rows count downward: a drag down looks up.
+    const Vec2 from{400, 300};
+    Push(PointerEvent{from, true});
+    RunFrames();
+    Push(PointerEvent{from + c.drag, true});
+    RunFrames();
+    Push(PointerEvent{from + c.drag, false});
+    RunFrames();
+    const Vec3 forward = Named("head").Forward();
+    EXPECT_GT(forward.x * c.turn.x + forward.y * c.turn.y, 0.1f) << forward.x << ", " << forward.y;
+    EXPECT_LT(std::abs(forward.x * c.turn.y) + std::abs(forward.y * c.turn.x), 1e-3f) << forward.x << ", " << forward.y;
+    if (c.degrees > 0) EXPECT_THAT(glm::degrees(std::acos(forward.z)), FloatNear(c.degrees, 1e-2f));
+  }
 }
 
 }  // namespace

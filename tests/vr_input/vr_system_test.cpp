@@ -1,3 +1,4 @@
+#include "engine/device/sensors.h"
 #include "engine/render/camera.h"
 #include "engine/render/xr.h"
 #include "vr_input/input/gaze_crosshair.h"
@@ -96,27 +97,41 @@ TEST_F(VRSystemTest, ADeviceThatTheGameDoesNotCarryFailsAndFreesTheSwitch) {
   EXPECT_FALSE(VR().IsVREnabled());
 }
 
-TEST_F(VRSystemTest, TheSplitDeviceTracksTheHeadWithWhatTheDeviceHas) {
+TEST_F(VRSystemTest, EachRuntimeTracksTheHeadWithTheSensorsTheDeviceHas) {
   struct Case {
+    const char* vr;
     bool gyroscope;
+    bool accelerometer;
     bool accelerometerWithoutGyro;
-    bool gyroTracks;
-    bool accelerometerTracks;
+    const char* tracker;
   };
-  for (const Case& c :
-       {Case{true, true, true, false}, Case{false, true, false, true}, Case{false, false, false, false}}) {
-    SCOPED_TRACE(testing::Message() << c.gyroscope << c.accelerometerWithoutGyro);
+  // Only a device with neither sensor gets the emulated gyroscope that dragging turns.
+  for (const Case& c : {Case{"SplitStereo", true, true, true, "GyroCamera"},
+                        Case{"SplitStereo", false, true, true, "NoGyroHeadTracking"},
+                        Case{"SplitStereo", false, true, false, nullptr},
+                        Case{"SplitStereo", false, false, true, "GyroCamera"},
+                        Case{"DuvoVR", false, true, true, "DUVOAccelFallBack"},
+                        Case{"DuvoVR", false, false, true, "GyroCamera"}}) {
+    SCOPED_TRACE(testing::Message() << c.vr << c.gyroscope << c.accelerometer << c.accelerometerWithoutGyro);
     Restart();
-    StartServices({{"vr", "SplitStereo"}, {"useAccelerometerNoGyro", c.accelerometerWithoutGyro}});
-    // A desktop gets an emulated gyroscope; this test decides for itself.
     Slot<pitwall::Device>().hasGyroscope = c.gyroscope;
+    Slot<Sensors>().hasAccelerometer = c.accelerometer;
+    StartServices({{"vr", c.vr}, {"useAccelerometerNoGyro", c.accelerometerWithoutGyro}});
+    EXPECT_EQ(Slot<Sensors>().IsEmulated(), !c.gyroscope && !c.accelerometer);
     LoadScene(kCamera);
     ASSERT_TRUE(RunUntil([&] { return VR().IsVREnabled() && !VR().IsSwitchingMode(); }, 1));
     RunFrames();
     const Object& eye = Named("eye");
-    EXPECT_EQ(eye.Get<GyroCamera>() != nullptr, c.gyroTracks);
-    EXPECT_EQ(eye.Get<NoGyroHeadTracking>() != nullptr, c.accelerometerTracks);
     EXPECT_NE(eye.Get<UniversalVRViewer>(), nullptr);
+    std::vector<std::string> trackers;
+    if (eye.Get<GyroCamera>()) trackers.emplace_back("GyroCamera");
+    if (eye.Get<NoGyroHeadTracking>()) trackers.emplace_back("NoGyroHeadTracking");
+    if (eye.Get<DUVOAccelFallBack>()) trackers.emplace_back("DUVOAccelFallBack");
+    if (c.tracker) {
+      EXPECT_THAT(trackers, testing::ElementsAre(c.tracker));
+    } else {
+      EXPECT_THAT(trackers, testing::IsEmpty());
+    }
   }
 }
 

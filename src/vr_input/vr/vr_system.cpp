@@ -316,8 +316,11 @@ void VRSystem::SystemInit(Ref<Object> settingsObject) {
   _vrRuntime = std::move(runtime);
   _vrRuntime->Init(*this, *settings);
 
-  // A stereo build on a machine without a gyroscope turns an emulated one by dragging.
-  if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope) Slot<Sensors>().EmulateGyroscope();
+  // A stereo build on a machine without motion sensors turns an emulated gyroscope by dragging. One with an
+  // accelerometer alone keeps it: the head is then tracked from that and the compass.
+  if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope && !Slot<Sensors>().hasAccelerometer) {
+    Slot<Sensors>().EmulateGyroscope();
+  }
 }
 
 void VRSystem::UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings) {
