@@ -1,7 +1,9 @@
 #include "engine/render/xr.h"
 #include "engine/scene/world.h"
+#include "framework/boot/startup_ui.h"
 #include "game_test.h"
 #include "race/sim/race_manager.h"
+#include "vr_input/vr/universal_vr_viewer.h"
 
 namespace pitwall {
 namespace {
@@ -51,6 +53,22 @@ TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRace) {
   EXPECT_TRUE(weekend.InRaceMode());
   EXPECT_GT(Do("race")["time"].get<float>(), 0);
   EXPECT_FALSE(weekend.IsRaceFinished());
+}
+
+TEST_F(GameTest, InAHeadsetTheStartMessageHangsInFrontOfTheViewerAndIsConfirmedByGaze) {
+  for (const char* profile : {"phone-vr", "phone-vr-lens"}) {
+    SCOPED_TRACE(profile);
+    options.app.launch = {.profile = profile, .variables = {{"zp_msg_text", "Mind the kerbs"}}};
+    Start();
+    Do("wait text Mind the kerbs");
+    const auto* screen = Find<Zephron::StartupUI>();
+    ASSERT_NE(screen, nullptr);
+    const Object* viewer = screen->GetObject().Parent();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_NE(viewer->Get<Zephron::UniversalVRViewer>(), nullptr) << viewer->Path();
+    EXPECT_EQ(screen->GetObject().LocalPosition(), Vec3(0, 0, 600));
+    Do({"gaze 2.5 OK", "wait scene main_menu"});
+  }
 }
 
 }  // namespace

@@ -321,6 +321,8 @@ void VRSystem::SystemInit(Ref<Object> settingsObject) {
   if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope && !Slot<Sensors>().hasAccelerometer) {
     Slot<Sensors>().EmulateGyroscope();
   }
+  // The start-up screen hangs itself in front of the viewer as soon as the services are made.
+  EnsureViewer();
 }
 
 void VRSystem::UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings) {
