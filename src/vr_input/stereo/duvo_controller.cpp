@@ -59,9 +59,7 @@ void DUVOController::Init() {
   }
   Slot<pitwall::Device>().neverSleep = true;
 
-  const IVec2 screen = Slot<pitwall::Device>().screenSize;
-  screenWidthPix = std::max(screen.x, screen.y);
-  screenHeightPix = std::min(screen.x, screen.y);
+  MeasureScreen();
 
   for (const bool left : {true, false}) {
     Object& eye = Object::Create(left ? "CameraLeft" : "CameraRight", &self);
@@ -79,7 +77,6 @@ void DUVOController::Init() {
   } else {
     LogError("The stereo rig has no lens material: {}", loaded.error().message);
   }
-  DPI = Slot<pitwall::Device>().dpi;
 
   srcTex = std::make_shared<Texture>(Texture::ForRendering(kEyeTexture));
   Camera* output = self.Get<Camera>();
@@ -116,6 +113,20 @@ void DUVOController::Init() {
   }
   for (const Ref<Object>& eye : {cameraLeft, cameraRight}) eye->Add<DUVOCrosshairs>();
   if (!Find<AudioListener>()) self.Add<AudioListener>();
+  ClearDirty();
+}
+
+void DUVOController::MeasureScreen() {
+  const pitwall::Device& device = Slot<pitwall::Device>();
+  screenWidthPix = std::max(device.screenSize.x, device.screenSize.y);
+  screenHeightPix = std::min(device.screenSize.x, device.screenSize.y);
+  DPI = device.ScreenDpi();
+}
+
+void DUVOController::LateUpdate() {
+  const IVec2 screen = Slot<pitwall::Device>().screenSize;
+  if (std::max(screen.x, screen.y) == screenWidthPix && std::min(screen.x, screen.y) == screenHeightPix) return;
+  MeasureScreen();
   ClearDirty();
 }
 

@@ -61,6 +61,10 @@ class DUVOController : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  /// A window that changes size, or goes to full screen, lays the eyes out again.
+  void LateUpdate() override;
+  /// The landscape screen's size and density, as the device has them now.
+  void MeasureScreen();
   void RenderFrame(const gpu::Target& target);
   /// The interface, drawn once a frame and shown to both eyes.
   void DrawInterface();
