@@ -28,7 +28,7 @@ struct Outcome {
 class VRSystemTest : public VRInputTest {
  protected:
   static constexpr std::string_view kCamera =
-      R"(<Camera name="eye" tag="MainCamera" cullingMask="0 3" clear="Color"/>)";
+      R"(<Camera name="eye" tag="MainCamera" cullingMask="0 3" clear="Color" fog="false" orthographic="true"/>)";
 };
 
 TEST_F(VRSystemTest, TheDeviceAndTheProfileChooseTheRuntime) {
@@ -167,6 +167,13 @@ TEST_F(VRSystemTest, EachCameraGetsBackItsOwnSettingsFromTheStereoRenderer) {
   EXPECT_EQ(camera->clear, ClearMode::Nothing);
   auto* rig = Find<DUVOController>();
   ASSERT_NE(rig, nullptr);
+  // The eyes show what the camera was set to show.
+  for (const Camera* eye : rig->GetCameras()) {
+    EXPECT_EQ(eye->cullingMask.bits, mask);
+    EXPECT_EQ(eye->clear, ClearMode::Color);
+    EXPECT_FALSE(eye->fog);
+    EXPECT_TRUE(eye->orthographic);
+  }
   VR().EnableVR(false);
   EXPECT_EQ(camera->cullingMask.bits, mask);
   EXPECT_EQ(camera->clear, ClearMode::Color);

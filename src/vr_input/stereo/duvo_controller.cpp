@@ -201,6 +201,20 @@ void DUVOController::SetCameraSettings(const Camera& _cam) {
   }
 }
 
+void DUVOController::FollowCamera(const Camera& camera) {
+  for (Camera* eye : GetCameras()) {
+    if (!eye) continue;
+    eye->orthographic = camera.orthographic;
+    eye->orthographicSize = camera.orthographicSize;
+    eye->nearClip = camera.nearClip;
+    eye->farClip = camera.farClip;
+    eye->cullingMask = camera.cullingMask;
+    eye->clear = camera.clear;
+    eye->background = camera.background;
+    eye->fog = camera.fog;
+  }
+}
+
 int DUVOController::SetStereoLayers(std::string_view _leftLayer, std::string_view _rightLayer) {
   const std::optional<int> left = ParseNumber<int>(_leftLayer);
   const std::optional<int> right = ParseNumber<int>(_rightLayer);

@@ -104,7 +104,11 @@ void VRSystemDuvoVR::OnSetupDuvoVR(Camera* camera) {
     controller->GetObject().SetActive(false);
     _controller = controller;
   }
-  if (Camera* vrCamera = VRSystem::GetVRCamera()) Blank(*vrCamera);
+  if (Camera* vrCamera = VRSystem::GetVRCamera()) {
+    // Before it is blanked: the eyes show what it was set to show, which may change as a scene changes cameras.
+    if (_blanked.Get() != vrCamera) Controller()->FollowCamera(*vrCamera);
+    Blank(*vrCamera);
+  }
   Controller()->GetObject().SetActive(true);
 }
 
