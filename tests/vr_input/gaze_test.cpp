@@ -1,6 +1,7 @@
 #include "engine/device/sensors.h"
 #include "engine/render/xr.h"
 #include "vr_input/input/easy_ui_select.h"
+#include "vr_input/input/gaze_crosshair.h"
 #include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input_test.h"
 
@@ -120,6 +121,27 @@ TEST_F(GazeTest, OutsideVRTheModuleNavigatesWithTheActionsOneControlAPress) {
   Push(KeyEvent{Key::Down, true});
   RunFrames(2);
   EXPECT_EQ(focused(), "third");
+}
+
+TEST_F(GazeTest, TheReticleStandsAtTheInterfaceItIsOverOnlyWithDepthAlign) {
+  StartServices({{"disableInputMapper", true}});
+  struct Case {
+    bool depthAlign;
+    bool overInterface;
+    float distance;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{true, false, 4}, Case{false, true, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.depthAlign << c.overInterface);
+    LoadScene(fmt::format(R"(<Object><GazeCrosshair crosshair="#mark" depthAlign="{}" rayCastObjectDistance="0"/>
+        <Object name="mark"/></Object>)",
+                          c.depthAlign));
+    RunFrames();
+    Find<GazeCrosshair>()->OnUpdateOverUI(c.overInterface, 2);
+    const Object& mark = Named("mark");
+    EXPECT_THAT(mark.Position().z, testing::FloatNear(c.distance, 1e-5f));
+    // The same size to the eye at any distance.
+    EXPECT_THAT(mark.LocalScale().x, testing::FloatNear(0.01f * c.distance, 1e-6f));
+  }
 }
 
 class EasyUiSelectTest : public VRInputTest {

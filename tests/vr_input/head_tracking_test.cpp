@@ -160,5 +160,49 @@ TEST_F(HeadTrackingTest, EachDragLookTurnsTheViewSoThatThePictureFollowsTheHand)
   }
 }
 
+TEST_F(HeadTrackingTest, RecentringTurnsTheContentByTheViewersYawUnlessTheHeadHasNoGyroscope) {
+  LoadScene(R"(<Camera name="view" rotation="0 70 0"><UniversalVRViewer/></Camera>
+    <Object name="content" rotation="0 30 0"><CenterViewDirectionVR onlyVR="false"/></Object>
+    <Object name="target" position="-10 0 10"/>)");
+  RunFrames();
+  // From 30 by the difference of its own start and the viewer's: 30 - 70.
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(-10, 1e-3f));
+  auto& center = *Named("content").Get<CenterViewDirectionVR>();
+  center.RecenterCurrent();
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(-90, 1e-3f));
+  center.RecenterOnTarget(&Named("target"));
+  // Turned to the target at -45, then by that less the viewer's 70.
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(-160, 1e-3f));
+
+  // A head tracked by the accelerometer and compass has its own heading: the content keeps its own.
+  LoadScene(R"(<Camera name="view" rotation="0 70 0"><UniversalVRViewer/><NoGyroHeadTracking/></Camera>
+    <Object name="content" rotation="0 30 0"><CenterViewDirectionVR onlyVR="false"/></Object>)");
+  RunFrames();
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(30, 1e-3f));
+  // Only in VR, as by default: outside it nothing turns.
+  LoadScene(R"(<Camera name="view" rotation="0 70 0"><UniversalVRViewer/></Camera>
+    <Object name="content" rotation="0 30 0"><CenterViewDirectionVR/></Object>)");
+  RunFrames();
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(30, 1e-3f));
+}
+
+TEST_F(HeadTrackingTest, APositionFollowerKeepsToItsTargetAndItsParent) {
+  LoadScene(R"(<Object name="rig" position="5 0 0"><Object name="target" position="1 2 3"/></Object>
+    <Object name="follower"><TrackPosition target="#target" offset="0 1 0"/></Object>
+    <Object name="loose"><TrackPosition keepSameParent="false"/></Object>)");
+  RunFrames();
+  const Object& follower = Named("follower");
+  EXPECT_EQ(follower.Parent(), &Named("rig"));
+  EXPECT_EQ(follower.Position(), Vec3(6, 3, 3));
+  Named("target").SetPosition({0, 0, -4});
+  RunFrames();
+  EXPECT_EQ(follower.Position(), Vec3(0, 1, -4));
+
+  // Given a target later, it goes there at once, and without keeping the parent it stays where it hangs.
+  Named("loose").Get<TrackPosition>()->SetTarget(&Named("target"));
+  EXPECT_EQ(Named("loose").Parent(), nullptr);
+  EXPECT_EQ(Named("loose").Position(), Vec3(0, 0, -4));
+}
+
 }  // namespace
 }  // namespace pitwall
