@@ -56,6 +56,7 @@ TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRaceInEitherHeadset) {
     EXPECT_TRUE(weekend.InRaceMode());
     EXPECT_GT(Do("race")["time"].get<float>(), 0);
     EXPECT_FALSE(weekend.IsRaceFinished());
+    EXPECT_THAT(log.Lines(LogLevel::Error), testing::IsEmpty());
     // The next headset starts a new career.
     game.reset();
     std::filesystem::remove_all(dataFolder.Path());

@@ -81,7 +81,11 @@ bool UniversalStandaloneInputModule::TouchWindow(EventSystem& events) {
 // Gaze
 
 void UniversalStandaloneInputModule::HandleLook(EventSystem& events) {
-  if (!_pointer) _pointer = Find<GazeCrosshair>();
+  if (!_pointer) {
+    // The camera that carried the reticle may have gone with the frame that ended.
+    if (VRSystem* vr = VR()) vr->FollowTheView();
+    _pointer = Find<GazeCrosshair>();
+  }
   if (!_pointer) {
     LogError("Gaze input requires a Crosshair");
     return;
