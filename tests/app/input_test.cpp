@@ -24,6 +24,15 @@ TEST_F(GameTest, AControllerAloneMovesTheFocusAndPressesOnATelevision) {
   EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
 }
 
+TEST_F(GameTest, TypingKeepsSpaceInTheFieldAndTheArrowsStillTakeTheFocusOut) {
+  options.app.launch = {.startScene = "showcase"};
+  Start();
+  Do({"wait scene showcase", "wait 0.5", "click Options", "wait 0.5", "click #team", "type ab", "key Space"});
+  EXPECT_EQ(Do("ui")["focus"], "team");
+  Do({"key Down", "wait 0.3"});
+  EXPECT_EQ(Do("ui")["focus"], "volume");
+}
+
 TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
   options.app.launch = {.profile = "phone-vr", .startScene = "showcase"};
   Start();
@@ -48,7 +57,8 @@ TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRaceInEitherHeadset) {
     };
     Do("wait scene main_menu");
     ASSERT_TRUE(Slot<XR>().ShowsInterfaceToEyes());
-    for (const std::string_view target : {"#agree", "#ok", "#play", "#row0/start", "#begin", "#main/race"}) look(target);
+    for (const std::string_view target : {"#agree", "#ok", "#play", "#row0/start", "#begin", "#main/race"})
+      look(target);
     ASSERT_TRUE(game->WaitUntil([] { return Find<RaceManager>() != nullptr; }, "the track"));
     for (const std::string_view target : {"#startQuali", "#speed3", "#endQuali", "#startRace"}) look(target);
     Do("wait 5");

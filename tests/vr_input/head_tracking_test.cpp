@@ -138,8 +138,7 @@ TEST_F(HeadTrackingTest, EachDragLookTurnsTheViewSoThatThePictureFollowsTheHand)
   for (const Case& c : {Case{R"(<GyroCamera localRotation="false"/>)", {-100, 0}, {1, 0}, 25},
                         Case{R"(<GyroCamera localRotation="false"/>)", {0, 100}, {0, 1}, 25},
                         Case{R"(<GyroCamera localRotation="false"/>)", {0, -100}, {0, -1}, 25},
-                        Case{"<TouchMouseCamera/>", {-100, 0}, {1, 0}},
-                        Case{"<TouchMouseCamera/>", {0, 100}, {0, 1}},
+                        Case{"<TouchMouseCamera/>", {-100, 0}, {1, 0}}, Case{"<TouchMouseCamera/>", {0, 100}, {0, 1}},
                         Case{"<VREmulatorInput/>", {100, 0}, {-1, 0}}}) {
     SCOPED_TRACE(testing::Message() << c.look << " dragged by " << c.drag.x << ", " << c.drag.y);
     Slot<Sensors>().SetEmulatedView(Vec2(0));

@@ -106,12 +106,11 @@ TEST_F(VRSystemTest, EachRuntimeTracksTheHeadWithTheSensorsTheDeviceHas) {
     const char* tracker;
   };
   // Only a device with neither sensor gets the emulated gyroscope that dragging turns.
-  for (const Case& c : {Case{"SplitStereo", true, true, true, "GyroCamera"},
-                        Case{"SplitStereo", false, true, true, "NoGyroHeadTracking"},
-                        Case{"SplitStereo", false, true, false, nullptr},
-                        Case{"SplitStereo", false, false, true, "GyroCamera"},
-                        Case{"DuvoVR", false, true, true, "DUVOAccelFallBack"},
-                        Case{"DuvoVR", false, false, true, "GyroCamera"}}) {
+  for (const Case& c :
+       {Case{"SplitStereo", true, true, true, "GyroCamera"},
+        Case{"SplitStereo", false, true, true, "NoGyroHeadTracking"}, Case{"SplitStereo", false, true, false, nullptr},
+        Case{"SplitStereo", false, false, true, "GyroCamera"}, Case{"DuvoVR", false, true, true, "DUVOAccelFallBack"},
+        Case{"DuvoVR", false, false, true, "GyroCamera"}}) {
     SCOPED_TRACE(testing::Message() << c.vr << c.gyroscope << c.accelerometer << c.accelerometerWithoutGyro);
     Restart();
     Slot<pitwall::Device>().hasGyroscope = c.gyroscope;

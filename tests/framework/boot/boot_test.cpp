@@ -162,7 +162,8 @@ TEST_F(BootTest, RefusesAnUnknownOrBrokenProfileAndAnUnknownScene) {
   AddFile("profiles/typo.json", R"({"gazeTim": 1})");
   AddFile("profiles/type.json", R"({"vr": "Goggles"})");
   using testing::HasSubstr;
-  EXPECT_THAT(Configure({.profile = "watch"}).error().message, HasSubstr("desktop, phone, phone-vr, phone-vr-lens, tv"));
+  EXPECT_THAT(Configure({.profile = "watch"}).error().message,
+              HasSubstr("desktop, phone, phone-vr, phone-vr-lens, tv"));
   EXPECT_THAT(Configure({.profile = "typo"}).error().message, HasSubstr("no field \"gazeTim\""));
   EXPECT_THAT(Configure({.profile = "type"}).error().message, HasSubstr("\"vr\" cannot be \"Goggles\""));
   EXPECT_THAT(Configure({.startScene = "nowhere"}).error().message, HasSubstr("nowhere"));
