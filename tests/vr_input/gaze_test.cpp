@@ -65,6 +65,29 @@ TEST_F(GazeTest, LookingForTheDwellTimeSelectsOnceUntilTheGazeReturns) {
   EXPECT_TRUE(Chosen());
 }
 
+TEST_F(GazeTest, GazeSelectsWhatLiesUnderTheReticleWhereverTheCameraDrawsOnTheWindow) {
+  // The race's cameras draw into a strip beside the panels, or shifted: the reticle's mark stays in the middle of the
+  // view, and so does what the gaze points at.
+  for (const char* camera : {R"(viewport="0.3 0 0.7 1")", R"(lensShift="0.2 0")"}) {
+    SCOPED_TRACE(camera);
+    Restart();
+    StartServices({{"vr", "SplitStereo"}, {"enableVRAtStart", true}, {"gazeSelectDisabledOnController", false}},
+                  DeviceClass::Phone, true);
+    LoadScene(fmt::format(R"xml(<Camera name="eye" tag="MainCamera" {}/>
+      <Object name="chosen" active="false"/><Object name="wrong" active="false"/>
+      <Canvas><Row anchor="Center">
+        <Button name="left" width="200" height="80" text="L" onClick="#wrong.SetActive(true)"/>
+        <Button name="middle" width="80" height="80" text="M" onClick="#chosen.SetActive(true)"/>
+        <Button name="right" width="200" height="80" text="R" onClick="#wrong.SetActive(true)"/>
+      </Row></Canvas>)xml",
+                          camera));
+    ASSERT_TRUE(RunUntil([] { return Slot<XR>().IsStereo(); }, 1));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Chosen());
+    EXPECT_FALSE(Named("wrong").IsActive());
+  }
+}
+
 TEST_F(GazeTest, ADisabledButtonNeitherFillsNorIsSelected) {
   StartHeadset({{"gazeSelectDisabledOnController", false}}, false);
   RunSeconds(3);

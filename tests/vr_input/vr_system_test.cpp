@@ -186,6 +186,31 @@ TEST_F(VRSystemTest, EachCameraGetsBackItsOwnSettingsFromTheStereoRenderer) {
   EXPECT_EQ(other->clear, ClearMode::Depth);
 }
 
+TEST_F(VRSystemTest, TheStereoRigFollowsTheViewsBackAndForthAndIsNeverTakenForTheScenesCamera) {
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}});
+  LoadScene(R"(<Object name="tv"><Camera name="tvCam"/></Object>
+    <Object name="map" active="false"><Camera name="mapCam" orthographic="true"/></Object>)");
+  RunFrames(2);
+  const auto expectShownBy = [&](std::string_view camera) {
+    ASSERT_NE(UniversalVRViewer::_instance, nullptr);
+    EXPECT_EQ(UniversalVRViewer::_instance->GetObject().name, camera);
+    const auto* rig = Find<DUVOController>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetObject().Parent()->name, camera);
+    EXPECT_TRUE(rig->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(Slot<XR>().interfaceSize, IVec2(rig->rectLeft.Size()));
+  };
+  expectShownBy("tvCam");
+  // The race's camera bar switches views by their roots: there and back again.
+  for (const bool onMap : {true, false, true}) {
+    SCOPED_TRACE(onMap);
+    Named("tv").SetActive(!onMap);
+    Named("map").SetActive(onMap);
+    RunFrames(2);
+    expectShownBy(onMap ? "mapCam" : "tvCam");
+  }
+}
+
 TEST_F(VRSystemTest, TheStereoRendererWithoutACameraLogsAndGoesOn) {
   StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", false}});
   // Pretend a scene with nothing to look through, not even the camera the service would add.

@@ -134,7 +134,15 @@ void DUVOController::OnEnable() {
   if (cameraLeft) Slot<XR>().interfaceSize = IVec2(rectLeft.Size());
 }
 
-void DUVOController::OnDisable() { Slot<XR>().interfaceSize = IVec2(0); }
+void DUVOController::OnDisable() {
+  // Another rig may show the eyes by now, as when a scene changes views.
+  for (Component* other : Slot<World>().All<DUVOController>()) {
+    if (other == this || !other->IsLive()) continue;
+    Slot<XR>().interfaceSize = IVec2(static_cast<DUVOController*>(other)->rectLeft.Size());
+    return;
+  }
+  Slot<XR>().interfaceSize = IVec2(0);
+}
 
 void DUVOController::DrawInterface() {
   const IVec2 size = glm::max(IVec2(rectLeft.Size()), 1);

@@ -31,6 +31,16 @@ void Call(const VRFailed& failed, const std::string& error) {
   if (failed) failed(error);
 }
 
+/// The camera that shows the scene: the main one, unless that is a stereo rig's own, which only draws the eyes'
+/// pictures to the screen; then the camera that the rig hangs below.
+Camera* SceneCamera() {
+  Camera* main = Camera::Main();
+  const Object* rig = main && main->GetObject().Get<DUVOController>() ? &main->GetObject() : nullptr;
+  if (!rig) return main;
+  const Object* parent = rig->Parent();
+  return parent ? parent->Get<Camera>() : nullptr;
+}
+
 template <class Tracker>
 void Track(Camera& camera) {
   if (auto* tracker = camera.GetObject().Get<Tracker>()) {
@@ -257,7 +267,7 @@ void VRSystem::LateUpdate() { FollowTheView(); }
 void VRSystem::FollowTheView() {
   // A scene may change cameras as it goes, as the race's views do: the viewer, its reticle and the head tracking move
   // to the camera that now draws the view.
-  if (!_vrRuntime->IsVRSupported() || !Camera::Main()) return;
+  if (!_vrRuntime->IsVRSupported() || !SceneCamera()) return;
   if (UniversalVRViewer::_instance && !DropStaleViewer()) return;
   EnsureViewer();
   _vrRuntime->OnSceneChange(GetVRCamera());
@@ -265,7 +275,7 @@ void VRSystem::FollowTheView() {
 
 bool VRSystem::DropStaleViewer() {
   UniversalVRViewer* viewer = UniversalVRViewer::_instance;
-  const Camera* main = Camera::Main();
+  const Camera* main = SceneCamera();
   if (!viewer || !main || viewer->IsLive() || &viewer->GetObject() == &main->GetObject()) return false;
   if (viewer->defaultReticle) viewer->defaultReticle->GetObject().Destroy();
   viewer->Destroy();
@@ -276,7 +286,7 @@ bool VRSystem::DropStaleViewer() {
 void VRSystem::EnsureViewer() {
   if (!_vrRuntime->IsVRSupported() || UniversalVRViewer::_instance) return;
   // A scene of the interface alone gets a camera to look at it with.
-  Camera* camera = Camera::Main();
+  Camera* camera = SceneCamera();
   if (!camera) {
     camera = &Object::Create("VR camera").Add<Camera>();
     camera->clear = ClearMode::Color;
@@ -367,7 +377,7 @@ Camera* VRSystem::GetVRCamera() {
   if (UniversalVRViewer* viewer = UniversalVRViewer::_instance) {
     if (auto* camera = viewer->GetObject().Get<Camera>()) return camera;
   }
-  return Camera::Main();
+  return SceneCamera();
 }
 
 Object* VRSystem::GetHeadTransform() {
