@@ -20,7 +20,8 @@ IVec2 ParseSize(const std::string& text) {
 
 void AddAppOptions(CLI::App& commandLine, AppOptions& options) {
   commandLine.set_version_flag("--version", "Pitwall " PITWALL_VERSION);
-  commandLine.add_option("--profile", options.launch.profile, "desktop (the default), phone, phone-vr or tv");
+  commandLine.add_option("--profile", options.launch.profile,
+                         "desktop (the default), phone, phone-vr, phone-vr-lens or tv");
   commandLine.add_option("--data-dir", options.dataFolder, "Where the career and the settings are kept");
   commandLine.add_option("--server", options.server, "The address of a pitwall-server, in place of the embedded one");
   commandLine.add_option("--language", options.language, "The code of a language, such as en or de");

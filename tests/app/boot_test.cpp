@@ -16,6 +16,7 @@ TEST_F(GameTest, BootsUnderEachProfile) {
   } cases[] = {{"", DeviceType::Desktop, false},
                {"tv", DeviceType::TV, true},
                {"phone-vr", DeviceType::Handheld, true},
+               {"phone-vr-lens", DeviceType::Handheld, true},
                {"phone", DeviceType::Handheld, true}};
   for (const auto& [profile, device, online] : cases) {
     SCOPED_TRACE(profile);

@@ -6,7 +6,7 @@ namespace {
 // A short slice of what scripts/monkey plays for hours: a monkey fails on a screen without a way out, and ends the
 // process on a crash or a step that hangs.
 TEST_F(GameTest, AMonkeyFindsAWayOutUnderEachProfile) {
-  for (const char* profile : {"desktop", "phone", "phone-vr", "tv"}) {
+  for (const char* profile : {"desktop", "phone", "phone-vr", "phone-vr-lens", "tv"}) {
     SCOPED_TRACE(profile);
     options.app.launch = {.profile = profile};
     options.seed = 7;

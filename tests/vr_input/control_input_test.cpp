@@ -94,10 +94,17 @@ TEST_F(ControlInputTest, AControllerThatComesLaterWorksTheActions) {
   EXPECT_TRUE(Input().GetButtonDown("Back"));
   EXPECT_TRUE(Input().GetButtonDown("Joystick.B"));
   EXPECT_TRUE(Input().WasControllerUsed());
+  RunFrames();
+  EXPECT_TRUE(Input().GetButton("Back"));
+  EXPECT_FALSE(Input().GetButtonDown("Back"));
+  // Let go: released in that frame alone.
   Push(PadButtonEvent{PadButton::B, false});
+  RunFrames();
+  EXPECT_TRUE(Input().GetButtonUp("Back"));
+  EXPECT_FALSE(Input().GetButton("Back"));
   Push(PadAxisEvent{PadAxis::LeftY, 1});
-  RunFrames(2);
-  EXPECT_TRUE(Input().GetButtonUp("Back") || !Input().GetButton("Back"));
+  RunFrames();
+  EXPECT_FALSE(Input().GetButtonUp("Back"));
   EXPECT_FLOAT_EQ(Input().GetAxis("Vertical"), 1);
   EXPECT_FLOAT_EQ(Input().GetAxis("Joystick.LeftStick.Vertical"), 1);
 }

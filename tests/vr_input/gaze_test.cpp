@@ -1,6 +1,7 @@
 #include "engine/device/sensors.h"
 #include "engine/render/xr.h"
 #include "vr_input/input/easy_ui_select.h"
+#include "vr_input/input/gaze_crosshair.h"
 #include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input_test.h"
 
@@ -64,6 +65,29 @@ TEST_F(GazeTest, LookingForTheDwellTimeSelectsOnceUntilTheGazeReturns) {
   EXPECT_TRUE(Chosen());
 }
 
+TEST_F(GazeTest, GazeSelectsWhatLiesUnderTheReticleWhereverTheCameraDrawsOnTheWindow) {
+  // The race's cameras draw into a strip beside the panels, or shifted: the reticle's mark stays in the middle of the
+  // view, and so does what the gaze points at.
+  for (const char* camera : {R"(viewport="0.3 0 0.7 1")", R"(lensShift="0.2 0")"}) {
+    SCOPED_TRACE(camera);
+    Restart();
+    StartServices({{"vr", "SplitStereo"}, {"enableVRAtStart", true}, {"gazeSelectDisabledOnController", false}},
+                  DeviceClass::Phone, true);
+    LoadScene(fmt::format(R"xml(<Camera name="eye" tag="MainCamera" {}/>
+      <Object name="chosen" active="false"/><Object name="wrong" active="false"/>
+      <Canvas><Row anchor="Center">
+        <Button name="left" width="200" height="80" text="L" onClick="#wrong.SetActive(true)"/>
+        <Button name="middle" width="80" height="80" text="M" onClick="#chosen.SetActive(true)"/>
+        <Button name="right" width="200" height="80" text="R" onClick="#wrong.SetActive(true)"/>
+      </Row></Canvas>)xml",
+                          camera));
+    ASSERT_TRUE(RunUntil([] { return Slot<XR>().IsStereo(); }, 1));
+    RunSeconds(2.5f);
+    EXPECT_TRUE(Chosen());
+    EXPECT_FALSE(Named("wrong").IsActive());
+  }
+}
+
 TEST_F(GazeTest, ADisabledButtonNeitherFillsNorIsSelected) {
   StartHeadset({{"gazeSelectDisabledOnController", false}}, false);
   RunSeconds(3);
@@ -120,6 +144,27 @@ TEST_F(GazeTest, OutsideVRTheModuleNavigatesWithTheActionsOneControlAPress) {
   Push(KeyEvent{Key::Down, true});
   RunFrames(2);
   EXPECT_EQ(focused(), "third");
+}
+
+TEST_F(GazeTest, TheReticleStandsAtTheInterfaceItIsOverOnlyWithDepthAlign) {
+  StartServices({{"disableInputMapper", true}});
+  struct Case {
+    bool depthAlign;
+    bool overInterface;
+    float distance;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{true, false, 4}, Case{false, true, 4}}) {
+    SCOPED_TRACE(testing::Message() << c.depthAlign << c.overInterface);
+    LoadScene(fmt::format(R"(<Object><GazeCrosshair crosshair="#mark" depthAlign="{}" rayCastObjectDistance="0"/>
+        <Object name="mark"/></Object>)",
+                          c.depthAlign));
+    RunFrames();
+    Find<GazeCrosshair>()->OnUpdateOverUI(c.overInterface, 2);
+    const Object& mark = Named("mark");
+    EXPECT_THAT(mark.Position().z, testing::FloatNear(c.distance, 1e-5f));
+    // The same size to the eye at any distance.
+    EXPECT_THAT(mark.LocalScale().x, testing::FloatNear(0.01f * c.distance, 1e-6f));
+  }
 }
 
 class EasyUiSelectTest : public VRInputTest {

@@ -124,18 +124,83 @@ TEST_F(TrackingReadoutTest, ADebugBuildShowsWhatTheSensorsRead) {
   EXPECT_THAT(Named("r8").Get<Text>()->GetText(), testing::StartsWith("H:"));
 }
 
-TEST_F(HeadTrackingTest, TheEmulatedGyroscopeFollowsADrag) {
+TEST_F(HeadTrackingTest, EachDragLookTurnsTheViewSoThatThePictureFollowsTheHand) {
   Slot<Sensors>().EmulateGyroscope();
   EXPECT_TRUE(Slot<pitwall::Device>().hasGyroscope);
-  LoadScene(R"(<Object name="head"><GyroCamera localRotation="false"/></Object>)");
-  Push(PointerEvent{{400, 300}, true});
+  struct Case {
+    const char* look;
+    Vec2 drag;
+    /// Where the view turns: the picture moves the other way, with the hand.
+    Vec2 turn;
+    /// How far, where it is a fixed angle for each pixel.
+    float degrees = 0;
+  };
+  for (const Case& c : {Case{R"(<GyroCamera localRotation="false"/>)", {-100, 0}, {1, 0}, 25},
+                        Case{R"(<GyroCamera localRotation="false"/>)", {0, 100}, {0, 1}, 25},
+                        Case{R"(<GyroCamera localRotation="false"/>)", {0, -100}, {0, -1}, 25},
+                        Case{"<TouchMouseCamera/>", {-100, 0}, {1, 0}}, Case{"<TouchMouseCamera/>", {0, 100}, {0, 1}},
+                        Case{"<VREmulatorInput/>", {100, 0}, {-1, 0}}}) {
+    SCOPED_TRACE(testing::Message() << c.look << " dragged by " << c.drag.x << ", " << c.drag.y);
+    Slot<Sensors>().SetEmulatedView(Vec2(0));
+    LoadScene(fmt::format(R"(<Object name="head">{}</Object>)", c.look));
+    RunFrames();
+    // Pointer rows count downward: a drag down looks up.
+    const Vec2 from{400, 300};
+    Push(PointerEvent{from, true});
+    RunFrames();
+    Push(PointerEvent{from + c.drag, true});
+    RunFrames();
+    Push(PointerEvent{from + c.drag, false});
+    RunFrames();
+    const Vec3 forward = Named("head").Forward();
+    EXPECT_GT(forward.x * c.turn.x + forward.y * c.turn.y, 0.1f) << forward.x << ", " << forward.y;
+    EXPECT_LT(std::abs(forward.x * c.turn.y) + std::abs(forward.y * c.turn.x), 1e-3f) << forward.x << ", " << forward.y;
+    if (c.degrees > 0) EXPECT_THAT(glm::degrees(std::acos(forward.z)), FloatNear(c.degrees, 1e-2f));
+  }
+}
+
+TEST_F(HeadTrackingTest, RecentringTurnsTheContentByTheViewersYawUnlessTheHeadHasNoGyroscope) {
+  LoadScene(R"(<Camera name="view" rotation="0 70 0"><UniversalVRViewer/></Camera>
+    <Object name="content" rotation="0 30 0"><CenterViewDirectionVR onlyVR="false"/></Object>
+    <Object name="target" position="-10 0 10"/>)");
   RunFrames();
-  Push(PointerEvent{{300, 300}, true});
+  // From 30 by the difference of its own start and the viewer's: 30 - 70.
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(-10, 1e-3f));
+  auto& center = *Named("content").Get<CenterViewDirectionVR>();
+  center.RecenterCurrent();
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(-90, 1e-3f));
+  center.RecenterOnTarget(&Named("target"));
+  // Turned to the target at -45, then by that less the viewer's 70.
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(-160, 1e-3f));
+
+  // A head tracked by the accelerometer and compass has its own heading: the content keeps its own.
+  LoadScene(R"(<Camera name="view" rotation="0 70 0"><UniversalVRViewer/><NoGyroHeadTracking/></Camera>
+    <Object name="content" rotation="0 30 0"><CenterViewDirectionVR onlyVR="false"/></Object>)");
   RunFrames();
-  Push(PointerEvent{{300, 300}, false});
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(30, 1e-3f));
+  // Only in VR, as by default: outside it nothing turns.
+  LoadScene(R"(<Camera name="view" rotation="0 70 0"><UniversalVRViewer/></Camera>
+    <Object name="content" rotation="0 30 0"><CenterViewDirectionVR/></Object>)");
   RunFrames();
-  // Dragging the world to the left looks to the right.
-  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("head").Rotation()).y), FloatNear(25, 1e-2f));
+  EXPECT_THAT(DeltaAngle(0, ToEuler(Named("content").Rotation()).y), FloatNear(30, 1e-3f));
+}
+
+TEST_F(HeadTrackingTest, APositionFollowerKeepsToItsTargetAndItsParent) {
+  LoadScene(R"(<Object name="rig" position="5 0 0"><Object name="target" position="1 2 3"/></Object>
+    <Object name="follower"><TrackPosition target="#target" offset="0 1 0"/></Object>
+    <Object name="loose"><TrackPosition keepSameParent="false"/></Object>)");
+  RunFrames();
+  const Object& follower = Named("follower");
+  EXPECT_EQ(follower.Parent(), &Named("rig"));
+  EXPECT_EQ(follower.Position(), Vec3(6, 3, 3));
+  Named("target").SetPosition({0, 0, -4});
+  RunFrames();
+  EXPECT_EQ(follower.Position(), Vec3(0, 1, -4));
+
+  // Given a target later, it goes there at once, and without keeping the parent it stays where it hangs.
+  Named("loose").Get<TrackPosition>()->SetTarget(&Named("target"));
+  EXPECT_EQ(Named("loose").Parent(), nullptr);
+  EXPECT_EQ(Named("loose").Position(), Vec3(0, 0, -4));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/xr.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -169,19 +170,36 @@ TEST_F(StereoTest, TheRigSplitsALandscapeScreenBetweenTheEyes) {
   EXPECT_FALSE(right->cullingMask.Has(8));
 }
 
+TEST_F(StereoTest, AWindowThatPassesForAPhoneMeasuresAsOneAndLaysTheEyesOutAgainAsItChangesSize) {
+  Slot<pitwall::Device>().passesForInches = 5.6f;
+  DUVOController& rig = BuildRig({1280, 720});
+  for (const IVec2 window : {IVec2(1280, 720), IVec2(1920, 1080), IVec2(1024, 768)}) {
+    SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+    Slot<pitwall::Device>().screenSize = window;
+    RunFrames();
+    EXPECT_EQ(rig.rectLeft, Rect::At({0, 0}, {window.x / 2.0f, static_cast<float>(window.y)}));
+    // About twice the lens distance wide, so that each eye's picture lies near the middle of its lens.
+    EXPECT_NEAR(rig.deviceConfig.Width(), 2 * rig.deviceConfig.IPD, 12);
+    EXPECT_EQ(Slot<XR>().interfaceSize, IVec2(window.x / 2, window.y));
+  }
+}
+
 TEST_F(StereoTest, ASwipeOfAFullStepOpensTheMenuWhichSlidesInAndOut) {
   BuildRig({1920, 1080});
   RunFrames();
   auto* menu = Find<DUVOGUI>();
   ASSERT_NE(menu, nullptr);
   EXPECT_FLOAT_EQ(menu->maxOffset, -480);
-  const auto swipe = [&](float from, float to) {
-    Push(PointerEvent{{from, 500}, true, true});
+  const auto swipe = [&](float from, float to, bool touch = true) {
+    Push(PointerEvent{{from, 500}, true, touch});
     RunFrames();
-    Push(PointerEvent{{to, 500}, false, true});
+    Push(PointerEvent{{to, 500}, false, touch});
     RunFrames();
   };
   swipe(100, 249);
+  EXPECT_FALSE(menu->GUIVisible);
+  // The mouse, whose drags turn the head, swipes only from the strip where the menu comes in.
+  swipe(500, 800, false);
   EXPECT_FALSE(menu->GUIVisible);
   swipe(100, 250);
   EXPECT_TRUE(menu->GUIVisible);
@@ -197,6 +215,12 @@ TEST_F(StereoTest, ASwipeOfAFullStepOpensTheMenuWhichSlidesInAndOut) {
   menu->ChooseDevice(static_cast<int>(Headset::FIREFLY));
   EXPECT_EQ(DUVOGUI::controller->deviceConfig.deviceName, Headset::FIREFLY);
 
+  swipe(400, 200, false);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(menu->GUIVisible);
+  swipe(100, 300, false);
+  EXPECT_TRUE(menu->GUIVisible);
+  RunSeconds(0.4f);
   swipe(600, 400);
   RunSeconds(0.4f);
   EXPECT_FALSE(menu->GUIVisible);

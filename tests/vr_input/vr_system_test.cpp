@@ -1,3 +1,4 @@
+#include "engine/device/sensors.h"
 #include "engine/render/camera.h"
 #include "engine/render/xr.h"
 #include "vr_input/input/gaze_crosshair.h"
@@ -27,7 +28,7 @@ struct Outcome {
 class VRSystemTest : public VRInputTest {
  protected:
   static constexpr std::string_view kCamera =
-      R"(<Camera name="eye" tag="MainCamera" cullingMask="0 3" clear="Color"/>)";
+      R"(<Camera name="eye" tag="MainCamera" cullingMask="0 3" clear="Color" fog="false" orthographic="true"/>)";
 };
 
 TEST_F(VRSystemTest, TheDeviceAndTheProfileChooseTheRuntime) {
@@ -96,27 +97,40 @@ TEST_F(VRSystemTest, ADeviceThatTheGameDoesNotCarryFailsAndFreesTheSwitch) {
   EXPECT_FALSE(VR().IsVREnabled());
 }
 
-TEST_F(VRSystemTest, TheSplitDeviceTracksTheHeadWithWhatTheDeviceHas) {
+TEST_F(VRSystemTest, EachRuntimeTracksTheHeadWithTheSensorsTheDeviceHas) {
   struct Case {
+    const char* vr;
     bool gyroscope;
+    bool accelerometer;
     bool accelerometerWithoutGyro;
-    bool gyroTracks;
-    bool accelerometerTracks;
+    const char* tracker;
   };
+  // Only a device with neither sensor gets the emulated gyroscope that dragging turns.
   for (const Case& c :
-       {Case{true, true, true, false}, Case{false, true, false, true}, Case{false, false, false, false}}) {
-    SCOPED_TRACE(testing::Message() << c.gyroscope << c.accelerometerWithoutGyro);
+       {Case{"SplitStereo", true, true, true, "GyroCamera"},
+        Case{"SplitStereo", false, true, true, "NoGyroHeadTracking"}, Case{"SplitStereo", false, true, false, nullptr},
+        Case{"SplitStereo", false, false, true, "GyroCamera"}, Case{"DuvoVR", false, true, true, "DUVOAccelFallBack"},
+        Case{"DuvoVR", false, false, true, "GyroCamera"}}) {
+    SCOPED_TRACE(testing::Message() << c.vr << c.gyroscope << c.accelerometer << c.accelerometerWithoutGyro);
     Restart();
-    StartServices({{"vr", "SplitStereo"}, {"useAccelerometerNoGyro", c.accelerometerWithoutGyro}});
-    // A desktop gets an emulated gyroscope; this test decides for itself.
     Slot<pitwall::Device>().hasGyroscope = c.gyroscope;
+    Slot<Sensors>().hasAccelerometer = c.accelerometer;
+    StartServices({{"vr", c.vr}, {"useAccelerometerNoGyro", c.accelerometerWithoutGyro}});
+    EXPECT_EQ(Slot<Sensors>().IsEmulated(), !c.gyroscope && !c.accelerometer);
     LoadScene(kCamera);
     ASSERT_TRUE(RunUntil([&] { return VR().IsVREnabled() && !VR().IsSwitchingMode(); }, 1));
     RunFrames();
     const Object& eye = Named("eye");
-    EXPECT_EQ(eye.Get<GyroCamera>() != nullptr, c.gyroTracks);
-    EXPECT_EQ(eye.Get<NoGyroHeadTracking>() != nullptr, c.accelerometerTracks);
     EXPECT_NE(eye.Get<UniversalVRViewer>(), nullptr);
+    std::vector<std::string> trackers;
+    if (eye.Get<GyroCamera>()) trackers.emplace_back("GyroCamera");
+    if (eye.Get<NoGyroHeadTracking>()) trackers.emplace_back("NoGyroHeadTracking");
+    if (eye.Get<DUVOAccelFallBack>()) trackers.emplace_back("DUVOAccelFallBack");
+    if (c.tracker) {
+      EXPECT_THAT(trackers, testing::ElementsAre(c.tracker));
+    } else {
+      EXPECT_THAT(trackers, testing::IsEmpty());
+    }
   }
 }
 
@@ -152,6 +166,13 @@ TEST_F(VRSystemTest, EachCameraGetsBackItsOwnSettingsFromTheStereoRenderer) {
   EXPECT_EQ(camera->clear, ClearMode::Nothing);
   auto* rig = Find<DUVOController>();
   ASSERT_NE(rig, nullptr);
+  // The eyes show what the camera was set to show.
+  for (const Camera* eye : rig->GetCameras()) {
+    EXPECT_EQ(eye->cullingMask.bits, mask);
+    EXPECT_EQ(eye->clear, ClearMode::Color);
+    EXPECT_FALSE(eye->fog);
+    EXPECT_TRUE(eye->orthographic);
+  }
   VR().EnableVR(false);
   EXPECT_EQ(camera->cullingMask.bits, mask);
   EXPECT_EQ(camera->clear, ClearMode::Color);
@@ -163,6 +184,31 @@ TEST_F(VRSystemTest, EachCameraGetsBackItsOwnSettingsFromTheStereoRenderer) {
   const auto* other = Named("other").Get<Camera>();
   EXPECT_EQ(other->cullingMask.bits, 1u << 5);
   EXPECT_EQ(other->clear, ClearMode::Depth);
+}
+
+TEST_F(VRSystemTest, TheStereoRigFollowsTheViewsBackAndForthAndIsNeverTakenForTheScenesCamera) {
+  StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}});
+  LoadScene(R"(<Object name="tv"><Camera name="tvCam"/></Object>
+    <Object name="map" active="false"><Camera name="mapCam" orthographic="true"/></Object>)");
+  RunFrames(2);
+  const auto expectShownBy = [&](std::string_view camera) {
+    ASSERT_NE(UniversalVRViewer::_instance, nullptr);
+    EXPECT_EQ(UniversalVRViewer::_instance->GetObject().name, camera);
+    const auto* rig = Find<DUVOController>();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetObject().Parent()->name, camera);
+    EXPECT_TRUE(rig->GetObject().IsActiveInHierarchy());
+    EXPECT_EQ(Slot<XR>().interfaceSize, IVec2(rig->rectLeft.Size()));
+  };
+  expectShownBy("tvCam");
+  // The race's camera bar switches views by their roots: there and back again.
+  for (const bool onMap : {true, false, true}) {
+    SCOPED_TRACE(onMap);
+    Named("tv").SetActive(!onMap);
+    Named("map").SetActive(onMap);
+    RunFrames(2);
+    expectShownBy(onMap ? "mapCam" : "tvCam");
+  }
 }
 
 TEST_F(VRSystemTest, TheStereoRendererWithoutACameraLogsAndGoesOn) {

@@ -9,6 +9,11 @@
 
 namespace pitwall {
 
+float Device::ScreenDpi() const {
+  if (passesForInches <= 0) return dpi;
+  return glm::length(Vec2(screenSize)) / passesForInches;
+}
+
 void CompleteDescription(Device& device) {
   if (device.memoryMegabytes == 0) device.memoryMegabytes = Saturate(sysconf(_SC_PHYS_PAGES) * getpagesize() >> 20);
   if (!device.uniqueId.empty()) return;

@@ -16,13 +16,20 @@ struct Device {
   /// The same on every run of one installation.
   std::string uniqueId;
   int memoryMegabytes = 0;
+  /// Dots per inch, as the screen reports them.
   float dpi = 96;
+  /// Where the machine passes for a handheld: how many inches its screen measures corner to corner, whatever pixels
+  /// the window has. 0 for the screen as it is.
+  float passesForInches = 0;
   bool hasTouchScreen = false;
   bool hasGyroscope = false;
   bool hasNotch = false;
 
   /// In pixels; follows the window.
   IVec2 screenSize{1280, 720};
+  /// The dots per inch of the screen that the game believes it has: a handheld's that the window passes for, which
+  /// follows the window's size, or the real screen's.
+  float ScreenDpi() const;
   /// The game's wish that the screen stays on.
   bool neverSleep = false;
   /// Where this user's saves, caches and logs go.

@@ -28,8 +28,9 @@ void Sensors::SetEmulatedView(Vec2 degrees) {
 void Sensors::Follow(const Input& input) {
   const Pointer& pointer = input.GetPointer();
   if (!_emulated || !pointer.button.held || pointer.button.pressed) return;
-  // Dragging moves the world with the hand, as on a touch screen.
-  _view.x = std::clamp(_view.x + pointer.movement.y * dragDegreesPerPixel, -89.0f, 89.0f);
+  // Dragging moves the world with the hand, as on a touch screen: a drag down (pointer rows count downward) looks up,
+  // a drag to the right looks left.
+  _view.x = std::clamp(_view.x - pointer.movement.y * dragDegreesPerPixel, -89.0f, 89.0f);
   _view.y = Repeat(_view.y - pointer.movement.x * dragDegreesPerPixel, 360);
   attitude = AttitudeForView(Vec3(_view, 0));
 }

@@ -9,10 +9,17 @@
 namespace pitwall::Zephron {
 namespace {
 
+/// Corner to corner. A phone's screen is then about twice as wide as the eyes are apart, as a headset's lenses expect.
+constexpr float kPhoneInches = 5.6f;
+constexpr float kTabletInches = 10.1f;
+
 void PassFor(DeviceClass deviceClass) {
   Device& device = Slot<Device>();
   device.deviceClass = deviceClass;
   device.hasTouchScreen = deviceClass == DeviceClass::Phone || deviceClass == DeviceClass::Tablet;
+  device.passesForInches = deviceClass == DeviceClass::Phone    ? kPhoneInches
+                           : deviceClass == DeviceClass::Tablet ? kTabletInches
+                                                                : 0;
 }
 
 }  // namespace

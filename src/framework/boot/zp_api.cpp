@@ -175,7 +175,6 @@ void ZpApi::Init(bool /*forceInstant*/) {
   settings.GetObject().SendMessage("SystemInit");
   settings.LoadSettings();
   StartPromotionSdk(settings.Profile());
-  if (StartupUI* screen = Find<StartupUI>(); screen && settings.Profile().enableVRAtStart) screen->EnterVRMode();
 
   UpdateSessionData(settings.GetAppVersion());
   OnOverrideOnlineSettings().Emit(settings);
@@ -183,6 +182,8 @@ void ZpApi::Init(bool /*forceInstant*/) {
   ReportBoot(settings);
 
   InitAfterSettings(parent);
+  // Only now is there a VR service, and with it the viewer that the screen hangs in front of.
+  if (StartupUI* screen = Find<StartupUI>(); screen && settings.Profile().enableVRAtStart) screen->EnterVRMode();
   if (AdService* ads = Ads<AdService>()) ads->InitCrossPromos();
   state.initDone = true;
   state.initInProgress = false;

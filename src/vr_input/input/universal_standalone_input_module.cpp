@@ -27,6 +27,17 @@ UniversalInput::ControlInput* Input() {
   return ZpApi::IsInitDone() ? UniversalInput::ControlInput::Instance() : nullptr;
 }
 
+/// Where a point seen by the camera lies in the view that the interface is drawn in, measured as the interface is:
+/// straight ahead is the middle of the view, whatever part of the window the camera's own picture takes.
+std::optional<Vec2> InView(const Camera& camera, Vec3 point) {
+  const Object& eye = camera.GetObject();
+  const Vec3 seen = glm::inverse(eye.Rotation()) * (point - eye.Position());
+  if (seen.z <= 0) return std::nullopt;
+  const Vec2 view = Vec2(Canvas::ScreenPixels());
+  const float focal = view.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+  return view * 0.5f + Vec2(seen.x, -seen.y) / seen.z * focal;
+}
+
 }  // namespace
 
 void UniversalStandaloneInputModule::Describe(TypeInfo& type) {
@@ -81,14 +92,17 @@ bool UniversalStandaloneInputModule::TouchWindow(EventSystem& events) {
 // Gaze
 
 void UniversalStandaloneInputModule::HandleLook(EventSystem& events) {
-  if (!_pointer) _pointer = Find<GazeCrosshair>();
+  if (!_pointer) {
+    // The camera that carried the reticle may have gone with the frame that ended.
+    if (VRSystem* vr = VR()) vr->FollowTheView();
+    _pointer = Find<GazeCrosshair>();
+  }
   if (!_pointer) {
     LogError("Gaze input requires a Crosshair");
     return;
   }
   Camera* camera = VRSystem::GetVRCamera();
-  const std::optional<Vec2> point =
-      camera ? camera->WorldToScreenPoint(_pointer->GetCrosshairPosition()) : std::nullopt;
+  const std::optional<Vec2> point = camera ? InView(*camera, _pointer->GetCrosshairPosition()) : std::nullopt;
   CurrentRaycast = point ? EventSystem::HitInViewAt(*point) : Hit();
   DoOverUI(CurrentRaycast);
   events.Point(CurrentRaycast, Switch{});

@@ -59,9 +59,7 @@ void DUVOController::Init() {
   }
   Slot<pitwall::Device>().neverSleep = true;
 
-  const IVec2 screen = Slot<pitwall::Device>().screenSize;
-  screenWidthPix = std::max(screen.x, screen.y);
-  screenHeightPix = std::min(screen.x, screen.y);
+  MeasureScreen();
 
   for (const bool left : {true, false}) {
     Object& eye = Object::Create(left ? "CameraLeft" : "CameraRight", &self);
@@ -79,7 +77,6 @@ void DUVOController::Init() {
   } else {
     LogError("The stereo rig has no lens material: {}", loaded.error().message);
   }
-  DPI = Slot<pitwall::Device>().dpi;
 
   srcTex = std::make_shared<Texture>(Texture::ForRendering(kEyeTexture));
   Camera* output = self.Get<Camera>();
@@ -119,11 +116,33 @@ void DUVOController::Init() {
   ClearDirty();
 }
 
+void DUVOController::MeasureScreen() {
+  const pitwall::Device& device = Slot<pitwall::Device>();
+  screenWidthPix = std::max(device.screenSize.x, device.screenSize.y);
+  screenHeightPix = std::min(device.screenSize.x, device.screenSize.y);
+  DPI = device.ScreenDpi();
+}
+
+void DUVOController::LateUpdate() {
+  const IVec2 screen = Slot<pitwall::Device>().screenSize;
+  if (std::max(screen.x, screen.y) == screenWidthPix && std::min(screen.x, screen.y) == screenHeightPix) return;
+  MeasureScreen();
+  ClearDirty();
+}
+
 void DUVOController::OnEnable() {
   if (cameraLeft) Slot<XR>().interfaceSize = IVec2(rectLeft.Size());
 }
 
-void DUVOController::OnDisable() { Slot<XR>().interfaceSize = IVec2(0); }
+void DUVOController::OnDisable() {
+  // Another rig may show the eyes by now, as when a scene changes views.
+  for (Component* other : Slot<World>().All<DUVOController>()) {
+    if (other == this || !other->IsLive()) continue;
+    Slot<XR>().interfaceSize = IVec2(static_cast<DUVOController*>(other)->rectLeft.Size());
+    return;
+  }
+  Slot<XR>().interfaceSize = IVec2(0);
+}
 
 void DUVOController::DrawInterface() {
   const IVec2 size = glm::max(IVec2(rectLeft.Size()), 1);
@@ -187,6 +206,20 @@ void DUVOController::SetCameraSettings(const Camera& _cam) {
     if (!eye) continue;
     eye->Settings() = static_cast<const CameraSettings&>(_cam);
     eye->viewport = left ? Vec4(0, 0, 0.5f, 1) : Vec4(0.5f, 0, 0.5f, 1);
+  }
+}
+
+void DUVOController::FollowCamera(const Camera& camera) {
+  for (Camera* eye : GetCameras()) {
+    if (!eye) continue;
+    eye->orthographic = camera.orthographic;
+    eye->orthographicSize = camera.orthographicSize;
+    eye->nearClip = camera.nearClip;
+    eye->farClip = camera.farClip;
+    eye->cullingMask = camera.cullingMask;
+    eye->clear = camera.clear;
+    eye->background = camera.background;
+    eye->fog = camera.fog;
   }
 }
 

@@ -53,6 +53,9 @@ class DUVOController : public Component {
   void SetDevice(int _device);
   void SetFixedSize(bool _fixed);
   void SetCameraSettings(const Camera& _cam);
+  /// The eyes show what this camera is set to show (its projection, layers, fog, clip planes and background), each
+  /// with its own field of view, viewport and target.
+  void FollowCamera(const Camera& camera);
   int SetStereoLayers(std::string_view _leftLayer, std::string_view _rightLayer);
   Vec3 PointOfView() const;
   Vec3 ForwardDirection() const;
@@ -61,6 +64,10 @@ class DUVOController : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  /// A window that changes size, or goes to full screen, lays the eyes out again.
+  void LateUpdate() override;
+  /// The landscape screen's size and density, as the device has them now.
+  void MeasureScreen();
   void RenderFrame(const gpu::Target& target);
   /// The interface, drawn once a frame and shown to both eyes.
   void DrawInterface();

@@ -40,8 +40,14 @@ void DUVOGUI::ChooseDevice(int device) {
 
 void DUVOGUI::Update() {
   const Pointer& pointer = Slot<Input>().GetPointer();
-  if (pointer.touch && pointer.button.pressed) beginX = pointer.position.x;
-  if (pointer.touch && pointer.button.released) {
+  // A mouse stands for the finger on a desktop, but a drag of it elsewhere turns the head: it swipes only from the
+  // strip at the window's left edge where the menu comes in.
+  if (pointer.button.pressed) {
+    beginX = pointer.position.x;
+    _swiping = pointer.touch || pointer.position.x <= -maxOffset;
+  }
+  if (_swiping && pointer.button.released) {
+    _swiping = false;
     endX = pointer.position.x;
     const float swiped = endX - beginX;
     if (swiped >= kSwipe) SwipeRight();

@@ -42,6 +42,9 @@ class DUVOGUI : public Component {
   void Start() override;
   void Update() override;
   void Apply();
+
+  /// The pointer went down where a swipe may begin.
+  bool _swiping = false;
 };
 
 }  // namespace pitwall::Zephron

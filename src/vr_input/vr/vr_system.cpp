@@ -31,6 +31,16 @@ void Call(const VRFailed& failed, const std::string& error) {
   if (failed) failed(error);
 }
 
+/// The camera that shows the scene: the main one, unless that is a stereo rig's own, which only draws the eyes'
+/// pictures to the screen; then the camera that the rig hangs below.
+Camera* SceneCamera() {
+  Camera* main = Camera::Main();
+  const Object* rig = main && main->GetObject().Get<DUVOController>() ? &main->GetObject() : nullptr;
+  if (!rig) return main;
+  const Object* parent = rig->Parent();
+  return parent ? parent->Get<Camera>() : nullptr;
+}
+
 template <class Tracker>
 void Track(Camera& camera) {
   if (auto* tracker = camera.GetObject().Get<Tracker>()) {
@@ -104,7 +114,11 @@ void VRSystemDuvoVR::OnSetupDuvoVR(Camera* camera) {
     controller->GetObject().SetActive(false);
     _controller = controller;
   }
-  if (Camera* vrCamera = VRSystem::GetVRCamera()) Blank(*vrCamera);
+  if (Camera* vrCamera = VRSystem::GetVRCamera()) {
+    // Before it is blanked: the eyes show what it was set to show, which may change as a scene changes cameras.
+    if (_blanked.Get() != vrCamera) Controller()->FollowCamera(*vrCamera);
+    Blank(*vrCamera);
+  }
   Controller()->GetObject().SetActive(true);
 }
 
@@ -253,7 +267,7 @@ void VRSystem::LateUpdate() { FollowTheView(); }
 void VRSystem::FollowTheView() {
   // A scene may change cameras as it goes, as the race's views do: the viewer, its reticle and the head tracking move
   // to the camera that now draws the view.
-  if (!_vrRuntime->IsVRSupported() || !Camera::Main()) return;
+  if (!_vrRuntime->IsVRSupported() || !SceneCamera()) return;
   if (UniversalVRViewer::_instance && !DropStaleViewer()) return;
   EnsureViewer();
   _vrRuntime->OnSceneChange(GetVRCamera());
@@ -261,7 +275,7 @@ void VRSystem::FollowTheView() {
 
 bool VRSystem::DropStaleViewer() {
   UniversalVRViewer* viewer = UniversalVRViewer::_instance;
-  const Camera* main = Camera::Main();
+  const Camera* main = SceneCamera();
   if (!viewer || !main || viewer->IsLive() || &viewer->GetObject() == &main->GetObject()) return false;
   if (viewer->defaultReticle) viewer->defaultReticle->GetObject().Destroy();
   viewer->Destroy();
@@ -272,7 +286,7 @@ bool VRSystem::DropStaleViewer() {
 void VRSystem::EnsureViewer() {
   if (!_vrRuntime->IsVRSupported() || UniversalVRViewer::_instance) return;
   // A scene of the interface alone gets a camera to look at it with.
-  Camera* camera = Camera::Main();
+  Camera* camera = SceneCamera();
   if (!camera) {
     camera = &Object::Create("VR camera").Add<Camera>();
     camera->clear = ClearMode::Color;
@@ -316,8 +330,13 @@ void VRSystem::SystemInit(Ref<Object> settingsObject) {
   _vrRuntime = std::move(runtime);
   _vrRuntime->Init(*this, *settings);
 
-  // A stereo build on a machine without a gyroscope turns an emulated one by dragging.
-  if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope) Slot<Sensors>().EmulateGyroscope();
+  // A stereo build on a machine without motion sensors turns an emulated gyroscope by dragging. One with an
+  // accelerometer alone keeps it: the head is then tracked from that and the compass.
+  if (_vrRuntime->IsVRSupported() && !Slot<pitwall::Device>().hasGyroscope && !Slot<Sensors>().hasAccelerometer) {
+    Slot<Sensors>().EmulateGyroscope();
+  }
+  // The start-up screen hangs itself in front of the viewer as soon as the services are made.
+  EnsureViewer();
 }
 
 void VRSystem::UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings) {
@@ -358,7 +377,7 @@ Camera* VRSystem::GetVRCamera() {
   if (UniversalVRViewer* viewer = UniversalVRViewer::_instance) {
     if (auto* camera = viewer->GetObject().Get<Camera>()) return camera;
   }
-  return Camera::Main();
+  return SceneCamera();
 }
 
 Object* VRSystem::GetHeadTransform() {

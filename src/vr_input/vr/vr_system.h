@@ -137,6 +137,10 @@ class VRSystem : public Component, public VRService {
   static Object* GetHeadTransform();
   bool DidStartInVR() const;
 
+  /// Moves the viewer and its reticle to the main camera when the one they were on no longer draws, or is gone. Gaze
+  /// asks for it before it looks, so that it never looks through a camera that a scene has just put away.
+  void FollowTheView();
+
   /// In place of the one chosen at start: for a platform that brings its own.
   void UseRuntime(std::unique_ptr<VRSystemRuntimeBase> runtime, Settings& settings);
 
@@ -146,8 +150,6 @@ class VRSystem : public Component, public VRService {
   void Update() override;
   void LateUpdate() override;
   void EnsureStarted();
-  /// Moves the viewer to the main camera when the one it is on no longer draws.
-  void FollowTheView();
   /// Destroys the viewer and its reticle when their camera no longer draws but another does, and says whether it did.
   bool DropStaleViewer();
   /// Gives the scene's camera a viewer and a reticle where a stereo build finds none.
