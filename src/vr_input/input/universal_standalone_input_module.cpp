@@ -44,13 +44,25 @@ bool UniversalStandaloneInputModule::ShouldActivateModule() {
 
 void UniversalStandaloneInputModule::Process(EventSystem& events) {
   if (!ZpApi::IsInitDone()) return;
-  if (IsVROn() && ZpApi::Settings()->Profile().inputVRGaze) {
+  if (PointsByGaze()) {
     if (TouchWindow(events)) return;
     HandleLook(events);
     HandleSelection(events);
     return;
   }
   StandardInputModule::Process(events);
+}
+
+bool UniversalStandaloneInputModule::PointsByGaze() const {
+  return IsVROn() && ZpApi::Settings()->Profile().inputVRGaze;
+}
+
+bool UniversalStandaloneInputModule::SelectsByDwell() const { return EffectiveMode() == GazeMode::Gaze; }
+
+UniversalStandaloneInputModule::GazeMode UniversalStandaloneInputModule::EffectiveMode() const {
+  if (mode != GazeMode::GazeIfNoController) return mode;
+  UniversalInput::ControlInput* input = Input();
+  return input && input->WasControllerUsed() ? GazeMode::Click : GazeMode::Gaze;
 }
 
 StandardInputModule::Navigation UniversalStandaloneInputModule::ReadNavigation() {
@@ -109,14 +121,9 @@ void UniversalStandaloneInputModule::HandleSelection(EventSystem& events) {
     gazePercentage = 0;
   } else {
     UniversalInput::ControlInput* input = Input();
-    GazeMode effective = mode;
-    if (mode == GazeMode::GazeIfNoController) {
-      if (input && input->WasControllerUsed()) {
-        mode = effective = GazeMode::Click;
-      } else {
-        effective = GazeMode::Gaze;
-      }
-    }
+    const GazeMode effective = EffectiveMode();
+    // Once a controller is used, timed selection is over for good.
+    if (mode == GazeMode::GazeIfNoController && effective == GazeMode::Click) mode = GazeMode::Click;
 
     if (pointer.button.pressed) mouseDownPos = pointer.position;
     if (pointer.button.released) {
