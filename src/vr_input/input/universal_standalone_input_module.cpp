@@ -6,6 +6,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "framework/boot/zp_api.h"
 #include "framework/settings/settings.h"
 #include "vr_input/input/control_input.h"
@@ -155,7 +156,11 @@ void UniversalStandaloneInputModule::HandleSelection(EventSystem& events) {
       if (const Control* old = events.Focus()) LogInfo("old{}", old->GetObject().name);
       Control& selected = *currentLookAtHandler;
       events.SetFocus(&selected);
-      if (selected.IsOperable()) events.Submit(selected);
+      if (selected.IsOperable()) {
+        // A slider is set where it is looked at, as it is where it is pressed.
+        if (auto* slider = dynamic_cast<Slider*>(&selected)) slider->OnPress(CurrentRaycast.point);
+        events.Submit(selected);
+      }
       LogInfo("CLICK");
       if (currentLookAtHandler) DoGazeSelect(*currentLookAtHandler);
       currentLookAtHandlerClickTime = std::numeric_limits<float>::max();
