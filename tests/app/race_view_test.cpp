@@ -273,7 +273,7 @@ TEST_F(RaceViewTest, PlayingOnClicksTheViewAndNamesAButtonThatItLacks) {
 
 TEST_F(RaceViewTest, TheSensiblePlayerTriesSetupsInQualifyingAndRacesOnTheFastest) {
   // In a headset it sets the sliders by looking at them.
-  for (const char* profile : {"desktop", "phone-vr"}) {
+  for (const char* profile : {"desktop", "phone-vr", "phone-vr-lens"}) {
     SCOPED_TRACE(profile);
     if (std::string_view(profile) != "desktop") {
       options.app.launch.profile = profile;

@@ -23,6 +23,16 @@ constexpr Color kVRBackground{0.043f, 0.059f, 0.078f, 1};
 constexpr std::string_view kNoCamera =
     "No Camera found for VR rendering. Do you have a UniversalVRViewer or Camera tagged as MainCamera in your scene?";
 
+/// The camera that shows the scene. The lens rig's own camera, which lies under it, draws later and so counts as the
+/// main one, but it only puts the eyes' pictures on the screen: the viewer, its reticle and the head stay on the one
+/// above it.
+Camera* SceneCamera() {
+  Camera* main = Camera::Main();
+  if (!main || !main->GetObject().Get<DUVOController>()) return main;
+  Object* above = main->GetObject().Parent();
+  return above ? above->Get<Camera>() : nullptr;
+}
+
 void Call(const VRSucceeded& succeeded, Camera* camera) {
   if (succeeded) succeeded(camera);
 }
@@ -253,7 +263,7 @@ void VRSystem::LateUpdate() { FollowTheView(); }
 void VRSystem::FollowTheView() {
   // A scene may change cameras as it goes, as the race's views do: the viewer, its reticle and the head tracking move
   // to the camera that now draws the view.
-  if (!_vrRuntime->IsVRSupported() || !Camera::Main()) return;
+  if (!_vrRuntime->IsVRSupported() || !SceneCamera()) return;
   if (UniversalVRViewer::_instance && !DropStaleViewer()) return;
   EnsureViewer();
   _vrRuntime->OnSceneChange(GetVRCamera());
@@ -261,7 +271,7 @@ void VRSystem::FollowTheView() {
 
 bool VRSystem::DropStaleViewer() {
   UniversalVRViewer* viewer = UniversalVRViewer::_instance;
-  const Camera* main = Camera::Main();
+  const Camera* main = SceneCamera();
   if (!viewer || !main || viewer->IsLive() || &viewer->GetObject() == &main->GetObject()) return false;
   if (viewer->defaultReticle) viewer->defaultReticle->GetObject().Destroy();
   viewer->Destroy();
@@ -272,7 +282,7 @@ bool VRSystem::DropStaleViewer() {
 void VRSystem::EnsureViewer() {
   if (!_vrRuntime->IsVRSupported() || UniversalVRViewer::_instance) return;
   // A scene of the interface alone gets a camera to look at it with.
-  Camera* camera = Camera::Main();
+  Camera* camera = SceneCamera();
   if (!camera) {
     camera = &Object::Create("VR camera").Add<Camera>();
     camera->clear = ClearMode::Color;
