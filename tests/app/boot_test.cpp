@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "career/career.h"
 #include "engine/core/time.h"
 #include "framework/settings/zp_settings.h"
 #include "game_test.h"
@@ -8,7 +9,8 @@ namespace {
 
 using Zephron::DeviceType;
 
-TEST_F(GameTest, BootsUnderEachProfile) {
+// The play commands play every profile as its player would: in a headset they look at what they select.
+TEST_F(GameTest, BootsAndPlaysARaceUnderEachProfile) {
   const struct {
     const char* profile;
     DeviceType device;
@@ -21,11 +23,16 @@ TEST_F(GameTest, BootsUnderEachProfile) {
   for (const auto& [profile, device, online] : cases) {
     SCOPED_TRACE(profile);
     options.app.launch = {.profile = profile};
+    log.Clear();
     Start();
     Do("wait scene main_menu");
     EXPECT_EQ(zpSettings::deviceType(), device);
     if (!online) EXPECT_LT(Time::RealNow(), 1.5);
     EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
+    Do("play hub");
+    const std::int64_t turn = ManagementData::Season().GetCurrentTurn();
+    Do("play races 1 idle");
+    EXPECT_EQ(ManagementData::Season().GetCurrentTurn(), turn + 1);
   }
 }
 

@@ -46,6 +46,17 @@ TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
   EXPECT_THAT(log.Lines(LogLevel::Warning), testing::IsEmpty());
 }
 
+TEST_F(GameTest, OnceAControllerIsUsedAHeadsetSelectsWhatIsLookedAtWithATap) {
+  options.app.launch = {.profile = "phone-vr", .startScene = "showcase"};
+  Start();
+  Do({"wait scene showcase", "wait 0.5", "pad DpDown"});
+  Do("gaze 2.5 Options");
+  EXPECT_FALSE(IsTextShown("Team name"));
+  // A click looks at the control and taps, wherever the finger is.
+  Do("click Options");
+  EXPECT_TRUE(IsTextShown("Team name"));
+}
+
 TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRaceInEitherHeadset) {
   for (const char* profile : {"phone-vr", "phone-vr-lens"}) {
     SCOPED_TRACE(profile);

@@ -12,7 +12,8 @@ TEST_F(GameTest, AMonkeyFindsAWayOutUnderEachProfile) {
     options.seed = 7;
     Start();
     const Json played = Do("monkey 400");
-    EXPECT_GT(played["scenes"].size(), 1u) << ToText(played);
+    // It plays on past the menu, as a player of that profile would.
+    EXPECT_TRUE(played["scenes"].contains("main-management")) << ToText(played);
   }
 }
 

@@ -326,20 +326,29 @@ TEST_F(RaceViewTest, PlayingOnClicksTheViewAndNamesAButtonThatItLacks) {
 }
 
 TEST_F(RaceViewTest, TheSensiblePlayerTriesSetupsInQualifyingAndRacesOnTheFastest) {
-  Do("play grid sensible");
-  ASSERT_TRUE(Manager().InRaceMode());
-  // Its runs went out with the sliders clicked at their ends or their middle, and the fastest is not the one that the
-  // sliders start on.
-  const auto clicked = [](float value) {
-    return std::ranges::any_of(std::array{0.0f, 0.5f, 1.0f}, [&](float at) { return std::abs(value - at) < 0.05f; });
-  };
-  for (RacingAI* car : Team().cars) {
-    EXPECT_TRUE(clicked(car->setup_wings)) << car->setup_wings;
-    EXPECT_TRUE(clicked(car->setup_gears)) << car->setup_gears;
+  // In a headset it sets the sliders by looking at them.
+  for (const char* profile : {"desktop", "phone-vr", "phone-vr-lens"}) {
+    SCOPED_TRACE(profile);
+    if (std::string_view(profile) != "desktop") {
+      options.app.launch.profile = profile;
+      Start();
+      Do({"wait scene selvane", "wait 1"});
+    }
+    Do("play grid sensible");
+    ASSERT_TRUE(Manager().InRaceMode());
+    // Its runs went out with the sliders clicked at their ends or their middle, and the fastest is not the one that
+    // the sliders start on.
+    const auto clicked = [](float value) {
+      return std::ranges::any_of(std::array{0.0f, 0.5f, 1.0f}, [&](float at) { return std::abs(value - at) < 0.05f; });
+    };
+    for (RacingAI* car : Team().cars) {
+      EXPECT_TRUE(clicked(car->setup_wings)) << car->setup_wings;
+      EXPECT_TRUE(clicked(car->setup_gears)) << car->setup_gears;
+    }
+    EXPECT_TRUE(std::ranges::any_of(Team().cars, [](const RacingAI* car) {
+      return std::abs(car->setup_wings - 0.5f) > 0.05f || std::abs(car->setup_gears - 0.5f) > 0.05f;
+    }));
   }
-  EXPECT_TRUE(std::ranges::any_of(Team().cars, [](const RacingAI* car) {
-    return std::abs(car->setup_wings - 0.5f) > 0.05f || std::abs(car->setup_gears - 0.5f) > 0.05f;
-  }));
 }
 
 /// The race view on a wide, a 4:3 and a very wide window, in a soaked race, where the wetness shows.

@@ -1,5 +1,6 @@
 #include "engine/device/sensors.h"
 #include "engine/render/xr.h"
+#include "engine/ui/slider.h"
 #include "vr_input/input/easy_ui_select.h"
 #include "vr_input/input/gaze_crosshair.h"
 #include "vr_input/input/universal_standalone_input_module.h"
@@ -15,14 +16,20 @@ class GazeTest : public VRInputTest {
  protected:
   /// A headset build, with a button in the middle of the view that shows "#chosen" when it is selected.
   void StartHeadset(Json profile = Json::object(), bool interactable = true) {
+    StartHeadsetWith(profile, fmt::format(R"xml(<Button name="target" anchor="Center" width="300" height="120"
+      text="Look here" interactable="{}" onClick="#chosen.SetActive(true)"/>)xml",
+                                          interactable));
+  }
+
+  /// The same, with `widgets` on the canvas.
+  void StartHeadsetWith(Json profile, std::string_view widgets) {
     profile["vr"] = "SplitStereo";
     profile["enableVRAtStart"] = true;
     StartServices(profile, DeviceClass::Phone, true);
     LoadScene(fmt::format(R"xml(<Camera name="eye" tag="MainCamera"/>
       <Object name="chosen" active="false"/>
-      <Canvas><Button name="target" anchor="Center" width="300" height="120" text="Look here"
-                      interactable="{}" onClick="#chosen.SetActive(true)"/></Canvas>)xml",
-                          interactable));
+      <Canvas>{}</Canvas>)xml",
+                          widgets));
     if (!RunUntil([] { return Slot<XR>().IsStereo(); }, 1)) throw std::runtime_error("VR did not come on");
     RunFrames(2);
   }
@@ -88,6 +95,14 @@ TEST_F(GazeTest, GazeSelectsWhatLiesUnderTheReticleWhereverTheCameraDrawsOnTheWi
   }
 }
 
+TEST_F(GazeTest, ASliderIsSetWhereItIsLookedAt) {
+  // The middle of the view lies a quarter of the way along it.
+  StartHeadsetWith({{"gazeSelectDisabledOnController", false}},
+                   R"xml(<Slider name="slider" anchor="Center" margin="0 0 0 200" width="400" height="40"/>)xml");
+  RunSeconds(2.2f);
+  EXPECT_NEAR(Named("slider").Get<Slider>()->value, 0.25f, 0.05f);
+}
+
 TEST_F(GazeTest, ADisabledButtonNeitherFillsNorIsSelected) {
   StartHeadset({{"gazeSelectDisabledOnController", false}}, false);
   RunSeconds(3);
@@ -114,10 +129,12 @@ TEST_F(GazeTest, InClickModeATapOfAFewPixelsOrSubmitSelects) {
 TEST_F(GazeTest, TheFirstControllerUseTurnsGazeIntoClickingForGood) {
   StartHeadset();
   EXPECT_EQ(Module().mode, Mode::GazeIfNoController);
+  EXPECT_TRUE(Module().SelectsByDwell());
   Push(PadCountEvent{1});
   Push(PadButtonEvent{PadButton::X, true});
   RunFrames(2);
   EXPECT_EQ(Module().mode, Mode::Click);
+  EXPECT_FALSE(Module().SelectsByDwell());
   RunSeconds(3);
   EXPECT_FALSE(Chosen());
 }

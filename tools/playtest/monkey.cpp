@@ -15,10 +15,8 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/device/sensors.h"
 #include "engine/engine.h"
 #include "engine/net/web.h"
-#include "engine/render/xr.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/control.h"
 #include "playtest/playtest.h"
@@ -140,12 +138,15 @@ class Monkey {
     const std::vector<Control*> controls = UsableControls();
     if (controls.empty()) return Begin("wait 0.5 for a control", [&] { _game.Wait(0.5f); });
     Control& control = *controls[_random.Range(0, static_cast<int>(controls.size()))];
-    // In a headset the player mostly looks at a control until it clicks.
-    if (Slot<XR>().ShowsInterfaceToEyes() && Slot<Sensors>().IsEmulated() && _random.Range(0, 4) > 0) {
-      // The dwell that selects takes about two seconds; a glance does not.
-      const float seconds = _random.Range(0, 4) == 0 ? _random.Range(0.2f, 2.0f) : _random.Range(2.5f, 4.0f);
-      return Begin(fmt::format("gaze {:.1f} #{}", seconds, control.GetObject().Path()),
-                   [&] { (void)_game.TurnHeadTo(control, seconds); });
+    // In a headset the player mostly looks at a control until it is selected, by the dwell or with a tap, as the game
+    // wants; now and then only glances at it.
+    if (_game.SelectsByGaze(control)) {
+      if (_random.Range(0, 4) == 0) {
+        const float seconds = _random.Range(0.2f, 1.5f);
+        return Begin(fmt::format("glance {:.1f} #{}", seconds, control.GetObject().Path()),
+                     [&] { (void)_game.TurnHeadTo(control, seconds); });
+      }
+      return Begin(fmt::format("look #{}", control.GetObject().Path()), [&] { (void)_game.Hold(control); });
     }
     const float seconds = _random.Range(0, 10) == 0 ? _random.Range(0.3f, 1.5f) : 0;
     // A click that misses, because something moved over the control, is what a player does too.

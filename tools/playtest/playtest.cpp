@@ -11,12 +11,14 @@
 #include "engine/device/sensors.h"
 #include "engine/net/web.h"
 #include "engine/render/camera.h"
-#include "engine/render/xr.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/screen_reader.h"
+#include "vr_input/input/gaze_crosshair.h"
+#include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input/vr/vr_system.h"
 
 namespace pitwall {
@@ -118,6 +120,7 @@ Result<> Playtest::Hold(std::string_view target, float seconds) {
 }
 
 Result<> Playtest::Hold(Control& control, float seconds) {
+  if (SelectsByGaze(control)) return LookAndSelect(control, {0.5f, 0.5f});
   const Result<Vec2> point = AimAt(control);
   PITWALL_TRY(point);
   return Press(*point, seconds);
@@ -126,6 +129,7 @@ Result<> Playtest::Hold(Control& control, float seconds) {
 Result<> Playtest::ClickAcross(std::string_view target, float across) {
   const Result<Control*> control = FindControl(target);
   PITWALL_TRY(control);
+  if (SelectsByGaze(**control)) return LookAndSelect(**control, {across, 0.5f});
   const Result<Vec2> point = AimAt(**control, {across, 0.5f});
   PITWALL_TRY(point);
   return Press(*point, 0);
@@ -143,7 +147,7 @@ Result<> Playtest::Press(Vec2 point, float seconds) {
 Result<> Playtest::Gaze(std::string_view target, float seconds) {
   const Result<Control*> control = FindControl(target);
   PITWALL_TRY(control);
-  if (Slot<XR>().ShowsInterfaceToEyes() && Slot<Sensors>().IsEmulated()) return TurnHeadTo(**control, seconds);
+  if (SelectsByGaze(**control)) return TurnHeadTo(**control, seconds);
   const Result<Vec2> point = AimAt(**control);
   PITWALL_TRY(point);
   Send(PointerEvent{*point, false});
@@ -151,17 +155,86 @@ Result<> Playtest::Gaze(std::string_view target, float seconds) {
   return {};
 }
 
-Result<> Playtest::TurnHeadTo(Control& control, float seconds) {
-  // In a headset the reticle stays in the middle of the view: the head turns until the control lies under it.
+bool Playtest::SelectsByGaze(const Control& control) const {
+  const auto* module = Find<Zephron::UniversalStandaloneInputModule>();
+  // What lies on the window over the eyes, such as the headset's menu, is touched even then.
+  const Canvas* canvas = control.GetCanvas();
+  return module && module->PointsByGaze() && !(canvas && canvas->IsOnWindow());
+}
+
+std::optional<Vec2> Playtest::GazedPixel() {
+  const Camera* camera = Zephron::VRSystem::GetVRCamera();
+  const auto* reticle = Find<Zephron::GazeCrosshair>();
+  if (!camera || !reticle) return std::nullopt;
+  const std::optional<Vec2> point = camera->WorldToScreenPoint(reticle->GetCrosshairPosition());
+  return point ? std::optional(Canvas::ScreenPixel(*point)) : std::nullopt;
+}
+
+Result<> Playtest::TurnHeadTo(Control& control, Vec2 within, float seconds) {
+  // Turns that bring the reticle within a pixel of the point; a view whose camera's picture is off the middle of the
+  // eye, such as the race's map, needs more than the first.
+  constexpr int kMostTurns = 5;
+  constexpr float kCloseEnough = 1;
+  // Degrees up or down, as far as a head turns.
+  constexpr float kSteepest = 89;
   const Camera* camera = Zephron::VRSystem::GetVRCamera();
   if (!camera) return Fail("there is no camera to look with");
+  if (!Slot<Sensors>().IsEmulated()) return Fail("the head cannot be turned: the device's own gyroscope leads");
   const Vec2 eye = Vec2(Canvas::ScreenPixels());
-  const Vec2 point = control.Bounds().Centre() * Canvas::ScreenPixelsPerUnit();
+  const Vec2 point = Reveal(control, within) * Canvas::ScreenPixelsPerUnit();
   const float focal = eye.y * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
-  const Vec2 away = (point - eye * 0.5f) / focal;
-  Slot<Sensors>().SetEmulatedView({glm::degrees(std::atan(away.y)), glm::degrees(std::atan(away.x))});
+  const auto turn = [&](Vec2 pixels) {
+    return glm::degrees(Vec2(std::atan(pixels.y / focal), std::atan(pixels.x / focal)));
+  };
+  // The reticle lies in the middle of the view, and the interface stays where it is in the world as the head turns.
+  Vec2 view = turn(point - eye * 0.5f);
+  for (int turns = 0; turns < kMostTurns; ++turns) {
+    Slot<Sensors>().SetEmulatedView(view);
+    // The camera follows the head in the frame's updates, and the interface in the next frame's.
+    Step();
+    Step();
+    const std::optional<Vec2> gazed = GazedPixel();
+    if (!gazed || glm::length(point - *gazed) < kCloseEnough) break;
+    view += turn(point - *gazed);
+    view.x = std::clamp(view.x, -kSteepest, kSteepest);
+  }
   Wait(seconds);
   return {};
+}
+
+Result<> Playtest::LookAndSelect(Control& control, Vec2 within) {
+  // Far enough up that nothing of the interface is in view.
+  constexpr Vec2 kAwayDegrees{-80, 0};
+  // The frames after the dwell in which the selection comes.
+  constexpr float kDwellMargin = 0.1f;
+  // Each scene has a module of its own, and a frame may end the scene.
+  const auto gaze = [] { return Find<Zephron::UniversalStandaloneInputModule>(); };
+  const Ref<Control> target(&control);
+  const std::string path = control.GetObject().Path();
+  // A control that is looked at already selects again only once the gaze has left it and come back.
+  if (gaze()->currentLookAtHandler.Get() == &control) {
+    Slot<Sensors>().SetEmulatedView(kAwayDegrees);
+    Step();
+  }
+  if (!target || !gaze()) return Fail("{} went away before it was looked at", path);
+  PITWALL_TRY(TurnHeadTo(*target, within, 0));
+  const auto* module = gaze();
+  if (!target || !module) return Fail("{} went away while it was looked at", path);
+  if (const Control* other = module->CurrentRaycast.GetControl(); other != target.Get()) {
+    return Fail("{} is covered: the reticle lies on {}", path, other ? other->GetObject().Path() : "nothing");
+  }
+  if (module->SelectsByDwell()) {
+    Wait(module->GazeTimeInSeconds + kDwellMargin);
+    return {};
+  }
+  // A tap anywhere selects what is looked at, as long as it does not touch what lies on the window.
+  const Vec2 window = Vec2(Slot<Device>().screenSize);
+  for (const Vec2 across : {Vec2(0.5f, 0.5f), Vec2(0.75f, 0.5f), Vec2(0.25f, 0.5f)}) {
+    const Hit hit = EventSystem::HitAt(window * across);
+    if (hit.widget && hit.widget->GetCanvas()->IsOnWindow()) continue;
+    return Press(window * across, 0);
+  }
+  return Fail("no place to tap that the window's own controls leave free");
 }
 
 void Playtest::Tap(Key key) {
@@ -191,12 +264,15 @@ void Playtest::Send(InputEvent event) {
   Step();
 }
 
-Result<Vec2> Playtest::AimAt(Control& control, Vec2 within) {
+Vec2 Playtest::Reveal(Control& control, Vec2 within) {
   const auto aim = [&] { return control.Bounds().min + control.Bounds().Size() * within; };
   ScrollView* view = control.GetObject().GetInParents<ScrollView>();
   if (view && !control.Placed().clip.Contains(aim())) view->Reveal(control);
+  return aim();
+}
 
-  const Vec2 point = aim() * control.PixelsPerUnit();
+Result<Vec2> Playtest::AimAt(Control& control, Vec2 within) {
+  const Vec2 point = Reveal(control, within) * control.PixelsPerUnit();
   if (EventSystem::HitAt(point).GetControl() != &control) return Fail("{} is covered", control.GetObject().Path());
   return point;
 }

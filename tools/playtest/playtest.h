@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "app/options.h"
@@ -59,10 +60,13 @@ class Playtest {
   Result<> Hold(Control& control, float seconds = 0);
   /// Clicks the control that far across it, from 0 at its left edge to 1 at its right: where a slider is to go.
   Result<> ClickAcross(std::string_view target, float across);
-  /// Rests the pointer on the control.
+  /// Rests the pointer on the control; in a headset that points by gaze, looks at it.
   Result<> Gaze(std::string_view target, float seconds);
+  /// Whether the game selects the control by gaze: it is seen in a headset whose reticle points. Clicking it then
+  /// looks at it and selects it as the game wants, by the dwell or with a tap.
+  bool SelectsByGaze(const Control& control) const;
   /// Turns the emulated head until the control lies under the reticle, and looks at it for that long.
-  Result<> TurnHeadTo(Control& control, float seconds);
+  Result<> TurnHeadTo(Control& control, float seconds) { return TurnHeadTo(control, {0.5f, 0.5f}, seconds); }
   void Tap(Key key);
   void Tap(PadButton button);
   void Type(std::string_view text);
@@ -79,6 +83,13 @@ class Playtest {
   /// In pixels; `within` is the point of the control's bounds, from (0, 0) at its top left to (1, 1).
   Result<Vec2> AimAt(Control& control, Vec2 within = {0.5f, 0.5f});
   Result<> Press(Vec2 point, float seconds);
+  /// Scrolls the control into view if need be; `within` as for `AimAt`.
+  static Vec2 Reveal(Control& control, Vec2 within);
+  Result<> TurnHeadTo(Control& control, Vec2 within, float seconds);
+  /// Where the reticle lies on the interface's pixels, if there is one.
+  static std::optional<Vec2> GazedPixel();
+  /// Looks at that point of the control, from elsewhere if it is looked at already, and selects it.
+  Result<> LookAndSelect(Control& control, Vec2 within);
 
   PlaytestOptions _options;
   std::unique_ptr<Window> _window;

@@ -6,6 +6,7 @@
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/slider.h"
 #include "framework/boot/zp_api.h"
 #include "framework/settings/settings.h"
 #include "vr_input/input/control_input.h"
@@ -55,13 +56,25 @@ bool UniversalStandaloneInputModule::ShouldActivateModule() {
 
 void UniversalStandaloneInputModule::Process(EventSystem& events) {
   if (!ZpApi::IsInitDone()) return;
-  if (IsVROn() && ZpApi::Settings()->Profile().inputVRGaze) {
+  if (PointsByGaze()) {
     if (TouchWindow(events)) return;
     HandleLook(events);
     HandleSelection(events);
     return;
   }
   StandardInputModule::Process(events);
+}
+
+bool UniversalStandaloneInputModule::PointsByGaze() const {
+  return IsVROn() && ZpApi::Settings()->Profile().inputVRGaze;
+}
+
+bool UniversalStandaloneInputModule::SelectsByDwell() const { return EffectiveMode() == GazeMode::Gaze; }
+
+UniversalStandaloneInputModule::GazeMode UniversalStandaloneInputModule::EffectiveMode() const {
+  if (mode != GazeMode::GazeIfNoController) return mode;
+  UniversalInput::ControlInput* input = Input();
+  return input && input->WasControllerUsed() ? GazeMode::Click : GazeMode::Gaze;
 }
 
 StandardInputModule::Navigation UniversalStandaloneInputModule::ReadNavigation() {
@@ -123,14 +136,9 @@ void UniversalStandaloneInputModule::HandleSelection(EventSystem& events) {
     gazePercentage = 0;
   } else {
     UniversalInput::ControlInput* input = Input();
-    GazeMode effective = mode;
-    if (mode == GazeMode::GazeIfNoController) {
-      if (input && input->WasControllerUsed()) {
-        mode = effective = GazeMode::Click;
-      } else {
-        effective = GazeMode::Gaze;
-      }
-    }
+    const GazeMode effective = EffectiveMode();
+    // Once a controller is used, timed selection is over for good.
+    if (mode == GazeMode::GazeIfNoController && effective == GazeMode::Click) mode = GazeMode::Click;
 
     if (pointer.button.pressed) mouseDownPos = pointer.position;
     if (pointer.button.released) {
@@ -162,7 +170,11 @@ void UniversalStandaloneInputModule::HandleSelection(EventSystem& events) {
       if (const Control* old = events.Focus()) LogInfo("old{}", old->GetObject().name);
       Control& selected = *currentLookAtHandler;
       events.SetFocus(&selected);
-      if (selected.IsOperable()) events.Submit(selected);
+      if (selected.IsOperable()) {
+        // A slider is set where it is looked at, as it is where it is pressed.
+        if (auto* slider = dynamic_cast<Slider*>(&selected)) slider->OnPress(CurrentRaycast.point);
+        events.Submit(selected);
+      }
       LogInfo("CLICK");
       if (currentLookAtHandler) DoGazeSelect(*currentLookAtHandler);
       currentLookAtHandlerClickTime = std::numeric_limits<float>::max();

@@ -43,6 +43,11 @@ class UniversalStandaloneInputModule : public Component, public StandardInputMod
   bool ShouldActivateModule() override;
   void Process(EventSystem& events) override;
 
+  /// Whether what is seen in the headset is pointed at by the reticle, not by the pointer.
+  bool PointsByGaze() const;
+  /// Whether looking at a control long enough selects it; otherwise a tap or "Submit" selects what is looked at.
+  bool SelectsByDwell() const;
+
  protected:
   Navigation ReadNavigation() override;
 
@@ -57,6 +62,8 @@ class UniversalStandaloneInputModule : public Component, public StandardInputMod
   void DoGazeUpdate(Control& target, float percentage);
   void DoGazeSelect(Control& target);
   bool GiBlocks() const;
+  /// The selection rule now: GazeIfNoController counts as Gaze until a controller is used.
+  GazeMode EffectiveMode() const;
 
   Ref<GazeCrosshair> _pointer;
   Ref<GazeInteraction> _gi;
