@@ -17,7 +17,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/screen_reader.h"
-#include "vr_input/input/gaze_crosshair.h"
 #include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input/vr/vr_system.h"
 
@@ -163,10 +162,8 @@ bool Playtest::SelectsByGaze(const Control& control) const {
 }
 
 std::optional<Vec2> Playtest::GazedPixel() {
-  const Camera* camera = Zephron::VRSystem::GetVRCamera();
-  const auto* reticle = Find<Zephron::GazeCrosshair>();
-  if (!camera || !reticle) return std::nullopt;
-  const std::optional<Vec2> point = camera->WorldToScreenPoint(reticle->GetCrosshairPosition());
+  const auto* module = Find<Zephron::UniversalStandaloneInputModule>();
+  const std::optional<Vec2> point = module ? module->GazedPoint() : std::nullopt;
   return point ? std::optional(Canvas::ScreenPixel(*point)) : std::nullopt;
 }
 

@@ -114,11 +114,15 @@ void UniversalStandaloneInputModule::HandleLook(EventSystem& events) {
     LogError("Gaze input requires a Crosshair");
     return;
   }
-  Camera* camera = VRSystem::GetVRCamera();
-  const std::optional<Vec2> point = camera ? InView(*camera, _pointer->GetCrosshairPosition()) : std::nullopt;
+  const std::optional<Vec2> point = GazedPoint();
   CurrentRaycast = point ? EventSystem::HitInViewAt(*point) : Hit();
   DoOverUI(CurrentRaycast);
   events.Point(CurrentRaycast, Switch{});
+}
+
+std::optional<Vec2> UniversalStandaloneInputModule::GazedPoint() const {
+  const Camera* camera = VRSystem::GetVRCamera();
+  return camera && _pointer ? InView(*camera, _pointer->GetCrosshairPosition()) : std::nullopt;
 }
 
 void UniversalStandaloneInputModule::DoOverUI(const Hit& hit) {

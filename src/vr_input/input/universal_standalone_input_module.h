@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -47,6 +48,8 @@ class UniversalStandaloneInputModule : public Component, public StandardInputMod
   bool PointsByGaze() const;
   /// Whether looking at a control long enough selects it; otherwise a tap or "Submit" selects what is looked at.
   bool SelectsByDwell() const;
+  /// Where the reticle points, in the pixels of the view that the interface is drawn in; none without a reticle.
+  std::optional<Vec2> GazedPoint() const;
 
  protected:
   Navigation ReadNavigation() override;
