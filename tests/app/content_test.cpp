@@ -107,9 +107,11 @@ TEST_F(Content, EveryChampionshipRacesOnTracksThatTheGameShips) {
   };
   EXPECT_TRUE(Slot<Resources>().Exists("bundles/shared"));
   int highest = 0;
-  for (const Json& championship : read("championships")["content"]) {
+  const Json championships = read("championships");
+  for (const Json& championship : championships["content"]) {
     highest = std::max(highest, championship["requiredLevel"].get<int>());
-    for (const Json& race : read(championship["dataID"].get<std::string>())["races"]) {
+    const Json season = read(championship["dataID"].get<std::string>());
+    for (const Json& race : season["races"]) {
       const std::string track = race["trackID"].get<std::string>();
       EXPECT_TRUE(Slot<Resources>().Exists("bundles/" + ToLower(track))) << track;
     }
