@@ -407,6 +407,28 @@ TEST_F(ManagementTest, ATeamWithNobodyUnderContractAndNoMoneyHiresSignsAndRacesO
   EXPECT_EQ(ManagementData::Player().raceCount, 1);
 }
 
+TEST_F(ManagementTest, BothPlayersRaceOnWhenTheFirstSeatsDriverRetires) {
+  for (const std::string_view player : {"idle", "sensible"}) {
+    SCOPED_TRACE(player);
+    OpenHub();
+    DriverResource& leaving = *Drivers().GetDriverBySeat(0);
+    leaving.age = leaving.retirementAge;
+    leaving.SetExpiresInTurn(Turn() + 1);
+    const std::string retired = leaving.name;
+    CareerTest::FinishRace(5, 7);
+    ASSERT_EQ(Drivers().GetDriverBySeat(0), nullptr) << "retired with the race";
+    ASSERT_NE(Drivers().GetDriverBySeat(1), nullptr);
+    const int raced = ManagementData::Player().raceCount;
+    ManagementData::CacheAll();
+    OpenHub();
+
+    Do(fmt::format("play races 1 {}", player));
+    EXPECT_EQ(ManagementData::Player().raceCount, raced + 1);
+    ASSERT_NE(Drivers().GetDriverBySeat(0), nullptr);
+    EXPECT_NE(Drivers().GetDriverBySeat(0)->name, retired);
+  }
+}
+
 /// Every seat and post taken by people with the longest names, and sums of nine digits.
 void FillTheCareer() {
   constexpr int kNineDigits = 987654321;
