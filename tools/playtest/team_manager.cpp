@@ -73,8 +73,9 @@ float SpareForTheFactory(float wages) {
 
 /// Skills as the screens show them, summed.
 float Rating(const DriverResource& driver) {
-  return driver.SkillSpeed.GetUnitAmount() + driver.SkillOvertaking.GetUnitAmount() + driver.SkillStart.GetUnitAmount() +
-         driver.SkillSmoothness.GetUnitAmount() + driver.SkillReliability.GetUnitAmount();
+  return driver.SkillSpeed.GetUnitAmount() + driver.SkillOvertaking.GetUnitAmount() +
+         driver.SkillStart.GetUnitAmount() + driver.SkillSmoothness.GetUnitAmount() +
+         driver.SkillReliability.GetUnitAmount();
 }
 float Rating(const ManagerResource& manager) { return manager.Skill1.GetUnitAmount() + manager.Skill2.GetUnitAmount(); }
 
@@ -267,8 +268,8 @@ Result<> BuildAndHire(Playtest& game) {
   const bool build = factory.GetStaffCount() >= places && factory.Facilities.IsIdle() &&
                      SpareForTheFactory(WageBill() + unitWage * FacilitiesStaffData::STAFF_PER_FACILITY) >
                          static_cast<float>(factory.Facilities.GetPurchasePrice());
-  const bool layOff = Cash() < kRacesOfWagesInReserve * WageBill() / 2 &&
-                      factory.GetStaffCount() > FacilitiesStaffData::START_STAFF;
+  const bool layOff =
+      Cash() < kRacesOfWagesInReserve * WageBill() / 2 && factory.GetStaffCount() > FacilitiesStaffData::START_STAFF;
   if (!hire && !build && !layOff) return {};
 
   PITWALL_TRY(Open(game, "facilities"));
