@@ -79,13 +79,14 @@ float Rating(const DriverResource& driver) {
 }
 float Rating(const ManagerResource& manager) { return manager.Skill1.GetUnitAmount() + manager.Skill2.GetUnitAmount(); }
 
-/// The candidate that a player would pick from the list on screen: the best rated of those who would talk, at a
-/// salary the team can pay. Its place among the list's rows counts from 1; 0 when there is none.
+/// A candidate of the list on screen, with its place among the list's rows counted from 1; 0 for none.
 template <class Person>
 struct Pick {
   int row = 0;
   const Person* person = nullptr;
 };
+
+/// The candidate that a player would pick: the best rated of those who would talk, at a salary the team can pay.
 template <class Person>
 Pick<Person> BestCandidate(std::string_view stem, int count, float spare) {
   Pick<Person> pick;
@@ -132,8 +133,8 @@ Result<> FillTheRaceSeats(Playtest& game, bool choosy) {
   return {};
 }
 
-/// The seat of the weaker race driver, when a candidate in the list beats it clearly and the team can pay the early
-/// release of the one it replaces. Scouts for a reserve place to look; ends back on the team's own list.
+/// Puts a candidate who beats the weaker race driver clearly into that seat, and lets the old one go, when the team
+/// can pay the early release. Scouts for a reserve place to see the list; ends back on the team's own list.
 Result<> UpgradeADriver(Playtest& game) {
   DriversData& drivers = ManagementData::Drivers();
   if (!RaceSeatsHeld() || !game.CanClick("#scout")) return {};
