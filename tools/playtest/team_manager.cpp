@@ -10,8 +10,10 @@
 namespace pitwall {
 namespace {
 
-/// The team keeps this many races of wages in the bank before it spends on anything else.
+/// The team keeps this many races of wages in the bank before it spends on research and the factory.
 constexpr float kRacesOfWagesInReserve = 4;
+/// Better people come first: for them it keeps only this many.
+constexpr float kRacesOfWagesForPeople = 2;
 /// A candidate replaces someone under contract only when clearly better: by this share of the skills, at least.
 constexpr float kBetterBy = 0.15f;
 constexpr float kStep = 0.5f;
@@ -64,6 +66,7 @@ float WageBill() {
 
 /// What may be spent once the reserve for `wages` is kept back.
 float Spare(float wages = WageBill()) { return Cash() - kRacesOfWagesInReserve * wages; }
+float SpareForPeople(float wages = WageBill()) { return Cash() - kRacesOfWagesForPeople * wages; }
 
 /// What is left for the factory once the next research project is paid for too: one of four races at this level.
 float SpareForTheFactory(float wages) {
@@ -100,7 +103,7 @@ Pick<Person> BestCandidate(std::string_view stem, int count, float spare) {
     ++row;
     if (Turn() < candidate->offerBlockedUntil) continue;
     // The first pick is taken whatever its salary: a post or seat that stays empty costs more.
-    if (pick.person && kRacesOfWagesInReserve * candidate->GetSalaryIndication() > spare) continue;
+    if (pick.person && kRacesOfWagesForPeople * candidate->GetSalaryIndication() > spare) continue;
     if (!pick.person || Rating(*candidate) > Rating(*pick.person)) pick = {row, candidate};
   }
   return pick;
@@ -126,7 +129,7 @@ Result<> FillTheRaceSeats(Playtest& game, bool choosy) {
   while (game.CanClick("#scout") && !RaceSeatsHeld()) {
     PITWALL_TRY(Click(game, "#scout", kListSeconds));
     const Pick<DriverResource> pick =
-        choosy ? BestCandidate<DriverResource>("DriverScout", 10, Spare()) : Pick<DriverResource>{1};
+        choosy ? BestCandidate<DriverResource>("DriverScout", 10, SpareForPeople()) : Pick<DriverResource>{1};
     if (pick.row == 0 || !game.CanClick(fmt::format("#renew @{}", pick.row))) break;
     PITWALL_TRY(Hire(game, pick.row));
   }
@@ -143,9 +146,9 @@ Result<> UpgradeADriver(Playtest& game) {
   const float penalty = leaving.GetEarlyReleasePenalty();
 
   PITWALL_TRY(Click(game, "#scout", kListSeconds));
-  const Pick<DriverResource> pick = BestCandidate<DriverResource>("DriverScout", 10, Spare() - penalty);
+  const Pick<DriverResource> pick = BestCandidate<DriverResource>("DriverScout", 10, SpareForPeople() - penalty);
   if (!pick.person || Rating(*pick.person) < Rating(leaving) * (1 + kBetterBy) ||
-      Spare(WageBill() + pick.person->GetSalaryIndication()) < penalty) {
+      SpareForPeople(WageBill() + pick.person->GetSalaryIndication()) < penalty) {
     return Close(game);
   }
   // Into the reserve place, then into the race seat; the one it replaces is let go.
@@ -189,7 +192,7 @@ Result<> StaffThePosts(Playtest& game) {
   for (const ManagerResource* manager : ManagementData::Managers().GetManagers()) {
     if (manager->vacancy) continue;
     ++row;
-    if (!Outgrown(*manager) || Spare() < manager->GetEarlyReleasePenalty()) continue;
+    if (!Outgrown(*manager) || SpareForPeople() < manager->GetEarlyReleasePenalty()) continue;
     PITWALL_TRY(Click(game, fmt::format("#fire @{}", row)));
     PITWALL_TRY(Click(game, "#fireConfirm"));
     --row;
@@ -201,7 +204,7 @@ Result<> StaffThePosts(Playtest& game) {
     // The first empty post in the list is this one.
     PITWALL_TRY(Click(game, "#scout", kListSeconds));
     const int type = static_cast<int>(manager->managementType);
-    const Pick<ManagerResource> pick = BestCandidate<ManagerResource>(stems[type], 5, Spare());
+    const Pick<ManagerResource> pick = BestCandidate<ManagerResource>(stems[type], 5, SpareForPeople());
     if (pick.row == 0 || !game.CanClick(fmt::format("#renew @{}", pick.row))) break;
     PITWALL_TRY(Hire(game, pick.row));
   }
