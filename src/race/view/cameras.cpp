@@ -102,12 +102,20 @@ void ChopperCamera::LateUpdate() {
   if (!target) return;
   Object& self = GetObject();
   const Object& car = *target->car;
+  // A car that moved farther in a frame than it could drive was placed: on the grid, or by a reload.
+  constexpr float kFarthestDrive = 20;
+  const bool jumped = _followed && glm::distance(*_followed, car.Position()) > kFarthestDrive;
+  const bool snap = !_placed || jumped;
+  _placed = true;
+  _followed = car.Position();
   const float carYaw = ToEuler(car.Rotation()).y;
   const float yaw = ToEuler(self.Rotation()).y;
   const float dt = Time::Delta();
-  const float angle = yaw + DeltaAngle(yaw, carYaw) * std::min(1.0f, rotationDamping * dt);
+  // A damping of 0 never follows: the satellite keeps the roll that the track gave it.
+  const auto eased = [&](float damping) { return damping <= 0 ? 0.0f : snap ? 1.0f : std::min(1.0f, damping * dt); };
+  const float angle = yaw + DeltaAngle(yaw, carYaw) * eased(rotationDamping);
   const float wantedHeight = car.Position().y + height;
-  const float y = Lerp(self.Position().y, wantedHeight, std::min(1.0f, heightDamping * dt));
+  const float y = Lerp(self.Position().y, wantedHeight, eased(heightDamping));
   const Vec3 back = FromEuler({0, angle, 0}) * kForward;
   Vec3 position = car.Position() - back * distance;
   position.y = y;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/path_follower.h"
@@ -48,7 +49,8 @@ class UICameraBar : public Component {
   RaceManager* _manager = nullptr;
 };
 
-/// Follows the player's selected car from behind and above, within a rectangle of the ground.
+/// Follows the player's selected car from behind and above, within a rectangle of the ground. Its first frame after it
+/// is turned on, and the first after the car was put somewhere else, show it where it belongs at once.
 class ChopperCamera : public Component {
  public:
   static void Describe(TypeInfo& type);
@@ -66,11 +68,15 @@ class ChopperCamera : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override { _placed = false; }
   void LateUpdate() override;
   void StepCar(int step);
 
   RaceManager* _manager = nullptr;
   RacingTeam* _team = nullptr;
+  /// Where the followed car was when the camera last moved; cleared while there is nothing to follow.
+  std::optional<Vec3> _followed;
+  bool _placed = false;
 };
 
 /// While its object is active, the player's selected car shows its onboard camera.

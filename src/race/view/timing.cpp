@@ -106,7 +106,7 @@ void UILiveTimes::Describe(TypeInfo& type) {
 
 void UILiveTimes::OnCreate() { _manager = GetObject().GetInParents<RaceManager>(); }
 
-void UILiveTimes::Update() {
+void UILiveTimes::LateUpdate() {
   if (!_manager) return;
   const std::vector<RacingAI*> cars = _manager->GetCarsByRacePosition();
   for (int i = 0; i < static_cast<int>(liveItems.size()); ++i) {

@@ -60,7 +60,8 @@ class UILiveTimes : public Component {
 
  private:
   void OnCreate() override;
-  void Update() override;
+  /// After the updates, so that a list that one of them turned on is filled before it is first drawn.
+  void LateUpdate() override;
 
   RaceManager* _manager = nullptr;
 };
