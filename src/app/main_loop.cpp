@@ -14,15 +14,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Where the display does not pace the frames, this does.
-constexpr auto kShortestFrame = 6ms;
+/// The pace where neither the game nor the display sets one.
+constexpr int kDefaultFrameRate = 60;
 constexpr auto kBackgroundNap = 50ms;
 
-std::chrono::steady_clock::duration ShortestFrame() {
-  const int target = Time::TargetFrameRate();
-  if (target <= 0) return kShortestFrame;
-  return std::max<std::chrono::steady_clock::duration>(
-      kShortestFrame, std::chrono::duration_cast<std::chrono::steady_clock::duration>(1s) / target);
+/// The game's target frame rate, else the display's. Where the display paces the frames as well, each frame still
+/// waits for it; where it does not, as on a virtual display, this keeps the game from drawing as fast as it can.
+std::chrono::steady_clock::duration FramePeriod(const Window& window) {
+  int rate = Time::TargetFrameRate();
+  if (rate <= 0) rate = window.RefreshRate();
+  if (rate <= 0) rate = kDefaultFrameRate;
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ void RunMainLoop(Engine& engine, Window& window) {
   auto previous = std::chrono::steady_clock::now();
 
   while (!Engine::IsQuitting() && !system.WasClosed()) {
-    std::this_thread::sleep_until(previous + (system.IsInBackground() ? kBackgroundNap : ShortestFrame()));
+    std::this_thread::sleep_until(previous + (system.IsInBackground() ? kBackgroundNap : FramePeriod(window)));
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
 
