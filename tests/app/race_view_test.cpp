@@ -228,6 +228,32 @@ TEST_F(RaceViewTest, TheSatelliteWaitsForTheRaceStart) {
   Do({"click #startRace", "wait 0.2", "click #camSatellite"});
 }
 
+TEST_F(RaceViewTest, EveryViewOpensAsItGoesOn) {
+  // The frame in which a session ends on the timing list shows the order as it is, not as it was when last seen.
+  const auto listShowsTheOrder = [this] {
+    Until([] { return Find<UICameraBar>()->GetSelected() == UICameraBar::kTimingView; }, "the timing");
+    const UILiveTimes& timing = *Find<UILiveTimes>();
+    const std::vector<RacingAI*> order = Manager().GetCarsByRacePosition();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(timing.liveItems[i]->tName->GetText(), order[i]->Driver().driverNameShort) << i;
+    }
+  };
+  Do({"click #startQuali", "click #speed3"});
+  listShowsTheOrder();
+
+  // The grid's first frame already looks down on it from the TV rig, and the timing's from its own.
+  constexpr double kLittle = 0.02;
+  Do("click #endQuali");
+  Until([] { return Find<RaceManager>() && Manager().InRaceMode(); }, "the grid");
+  EXPECT_LT(NextFrameChange(), kLittle) << "the grid's first frame";
+  Do("click #camTiming");
+  EXPECT_LT(NextFrameChange(), kLittle) << "the timing's first frame";
+
+  Do({"click #camTV", "click #startRace", "click #speed3"});
+  Until([] { return Manager().IsRaceFinished(); }, "the finish");
+  listShowsTheOrder();
+}
+
 TEST_F(RaceViewTest, TheTVCoverageLooksDownTheMainStraight) {
   // The baker lays every shipped circuit's main straight along x.
   OnToTheGrid();
