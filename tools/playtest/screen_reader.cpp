@@ -233,7 +233,7 @@ std::vector<std::string> LayoutProblems() {
   }
   std::ranges::move(CoveringProblems(), std::back_inserter(problems));
   if (const Control* focus = Slot<EventSystem>().Focus();
-      focus && std::ranges::count(Uncovered<Control>(), focus) == 0) {
+      focus && std::ranges::count(EventSystem::Reachable(), focus) == 0) {
     problems.push_back(fmt::format("the focus is on {}, which is not shown", focus->GetObject().Path()));
   }
   for (const Widget* widget : Uncovered<Widget>()) {

@@ -33,7 +33,7 @@ T* Around(const Component& component) {
   return parent ? parent->GetInParents<T>() : nullptr;
 }
 
-bool IsReachable(const Control& control, const std::vector<Canvas*>& canvases) {
+bool IsReachableAmong(const Control& control, const std::vector<Canvas*>& canvases) {
   if (!control.IsFocusable()) return false;
   // One that is scrolled away can be reached if its view can.
   const Widget* shown = &control;
@@ -66,7 +66,8 @@ void EventSystem::Process() {
     if (component->IsLive() && module->ShouldActivateModule()) active = module;
   }
   if (_pressed && !_pressed->IsOperable()) Release();
-  if (ShowsFocus() || WantsText()) KeepFocusReachable();
+  // A focus that a click left behind goes with its control, so that no key press reaches what is not shown.
+  if (_focus || ShowsFocus()) KeepFocusReachable();
   active->Process(*this);
 }
 
@@ -95,13 +96,17 @@ Hit EventSystem::HitInViewAt(Vec2 pixel) {
   return TopmostAt(RefreshedCanvases(), Canvas::ScreenPixel(pixel) / Canvas::ScreenPixelsPerUnit());
 }
 
+bool EventSystem::IsReachable(const Control& control) {
+  return IsReachableAmong(control, RefreshedCanvases());
+}
+
 std::vector<Control*> EventSystem::Reachable() {
   const std::vector<Canvas*> canvases = RefreshedCanvases();
   std::vector<Control*> controls;
   for (const Canvas* canvas : canvases) {
     for (Widget* widget : canvas->Widgets()) {
       auto* control = dynamic_cast<Control*>(widget);
-      if (control && IsReachable(*control, canvases)) controls.push_back(control);
+      if (control && IsReachableAmong(*control, canvases)) controls.push_back(control);
     }
   }
   return controls;
@@ -204,7 +209,7 @@ void EventSystem::Submit(Control& control) {
 }
 
 void EventSystem::KeepFocusReachable() {
-  if (_focus && IsReachable(*_focus, RefreshedCanvases())) return;
+  if (_focus && IsReachableAmong(*_focus, RefreshedCanvases())) return;
   if (!ShowsFocus()) return SetFocus(nullptr);
 
   const std::vector<Control*> controls = Reachable();

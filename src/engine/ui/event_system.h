@@ -45,6 +45,8 @@ class EventSystem {
   static Hit HitInViewAt(Vec2 pixel);
   /// The focusable controls that nothing covers, in painting order. Those scrolled out of view count.
   static std::vector<Control*> Reachable();
+  /// Whether that control is one of them.
+  static bool IsReachable(const Control& control);
 
   // For input modules
 
