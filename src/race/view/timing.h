@@ -138,6 +138,8 @@ class UIShowWeatherInfo : public Component {
   Ref<UICameraBar> cameraBar;
 
   const std::string& GetWeatherSprite(int weatherType) const;
+  /// The icon's colour: the sun's yellow, a cloud's white, the rain's blue.
+  static Color GetWeatherColor(int weatherType);
 
  private:
   void OnCreate() override;
