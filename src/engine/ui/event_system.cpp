@@ -96,9 +96,7 @@ Hit EventSystem::HitInViewAt(Vec2 pixel) {
   return TopmostAt(RefreshedCanvases(), Canvas::ScreenPixel(pixel) / Canvas::ScreenPixelsPerUnit());
 }
 
-bool EventSystem::IsReachable(const Control& control) {
-  return IsReachableAmong(control, RefreshedCanvases());
-}
+bool EventSystem::IsReachable(const Control& control) { return IsReachableAmong(control, RefreshedCanvases()); }
 
 std::vector<Control*> EventSystem::Reachable() {
   const std::vector<Canvas*> canvases = RefreshedCanvases();
