@@ -104,7 +104,8 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
   EXPECT_TRUE(first.GetTrainingProgress().IsRunning());
   EXPECT_EQ(first.currentTrainingID, "Driver1.Speed");
   {
-    // The skills stay in sight, and the training's timer stands by the skill in training.
+    // The skills stay in sight, and the training's timer stands on the line of the skill in training, clear of its
+    // bar, which stays readable.
     const std::vector<UIBindCarPerformance*> skills = FindAll<UIBindCarPerformance>();
     const auto speed = std::ranges::find(skills, "Driver1.Speed", &UIBindCarPerformance::resourceID);
     ASSERT_NE(speed, skills.end());
@@ -114,8 +115,9 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
       if (button->resourceID == "Training.Driver1") timer = button->GetRootTimeUI();
     }
     ASSERT_TRUE(timer && timer->GetObject().IsActiveInHierarchy());
-    EXPECT_NEAR(timer->Bounds().max.x, bar.max.x, 0.5f);
-    EXPECT_NEAR(timer->Bounds().Centre().y, bar.Centre().y + 3, 0.5f);
+    EXPECT_GT(timer->Bounds().min.x, bar.max.x);
+    EXPECT_NEAR(timer->Bounds().Centre().y, bar.Centre().y, 0.5f);
+    EXPECT_GE(bar.Size().x, 80);
   }
   Do({"click Hurry", "wait 0.5"});
   EXPECT_GT(first.SkillSpeed.GetUnitAmount(), speed);
