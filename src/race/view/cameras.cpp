@@ -222,7 +222,10 @@ void FlybyManager::Close() {
 
 // ---- Viewport
 
-void SetCameraViewport::Describe(TypeInfo& type) { type.Field("strip", &SetCameraViewport::strip); }
+void SetCameraViewport::Describe(TypeInfo& type) {
+  type.Field("strip", &SetCameraViewport::strip);
+  type.Field("keepClear", &SetCameraViewport::keepClear);
+}
 
 Result<> SetCameraViewport::Validate() const {
   if (!GetObject().Get<Camera>()) return Fail("SetCameraViewport belongs on a camera");
@@ -230,7 +233,25 @@ Result<> SetCameraViewport::Validate() const {
 }
 
 void SetCameraViewport::LateUpdate() {
-  if (Camera* camera = GetObject().Get<Camera>()) Fit(*camera, strip);
+  Camera* camera = GetObject().Get<Camera>();
+  if (!camera) return;
+  Fit(*camera, strip);
+  if (keepClear) KeepClear(*camera);
+}
+
+void SetCameraViewport::KeepClear(Camera& camera) {
+  if (!_wholeSize) _wholeSize = camera.orthographicSize;
+  const std::vector<Canvas*> canvases = Canvas::OnScreen();
+  const Rect clear = keepClear->IsLive() ? keepClear->Placed().Visible() : Rect{};
+  if (canvases.empty() || clear.IsEmpty() || clear.min.x <= strip) {
+    camera.orthographicSize = *_wholeSize;
+    return;
+  }
+  const float whole = camera.viewport.z;
+  const float share = (clear.min.x - strip) / canvases.front()->SizeInUnits().x;
+  camera.viewport.z = std::min(whole, share);
+  // The width seen is the size times the viewport's width.
+  if (camera.orthographic) camera.orthographicSize = *_wholeSize * whole / camera.viewport.z;
 }
 
 void SetCameraViewport::Fit(Camera& camera, float strip) {

@@ -119,7 +119,9 @@ class FlybyManager : public Component, public RaceListener {
   bool _closed = false;
 };
 
-/// Keeps its camera right of the side strip, which is `strip` units of the interface wide.
+/// Keeps its camera right of the side strip, which is `strip` units of the interface wide, and, while `keepClear`
+/// shows something, left of that too. An orthographic camera then widens its view, so that it still shows all that it
+/// showed before: the map keeps every car in sight beside the radio's cards.
 class SetCameraViewport : public Component {
  public:
   static constexpr float kStrip = 197;
@@ -127,6 +129,7 @@ class SetCameraViewport : public Component {
   static void Describe(TypeInfo& type);
 
   float strip = kStrip;
+  Ref<Widget> keepClear;
 
   /// Narrows the camera's picture to the right of the strip.
   static void Fit(Camera& camera, float strip);
@@ -134,6 +137,10 @@ class SetCameraViewport : public Component {
 
  private:
   void LateUpdate() override;
+  void KeepClear(Camera& camera);
+
+  /// The orthographic size that the camera was given, for the whole width.
+  std::optional<float> _wholeSize;
 };
 
 /// While the selected car is in the pit lane the view changes to the map, and shows the stop's time or the car's final
