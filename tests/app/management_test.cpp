@@ -18,6 +18,7 @@
 #include "support/career_test.h"
 #include "uikit/amounts.h"
 #include "uikit/career_hub.h"
+#include "uikit/layout/label_mark.h"
 
 namespace pitwall {
 namespace {
@@ -78,6 +79,8 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
 
   // The others refuse a low offer two times in three, and then do not listen for two races.
   Do({"click Scout", "wait 3"});
+  // A candidate's row has no seat, and so no stripe before a seat's name.
+  for (const LabelMark* mark : FindAll<LabelMark>()) EXPECT_FALSE(mark->mark->IsActive());
   bool refused = false;
   for (int candidate = 2; !refused && game->CanClick(fmt::format("Hire @{}", candidate)); ++candidate) {
     Do({fmt::format("click Hire @{}", candidate), "click #s0", "click Offer", "wait 0.5"});
@@ -100,7 +103,13 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
   // Training, hurried with tokens: the skill grows once.
   const float speed = first.SkillSpeed.GetUnitAmount();
   const float tokens = CareerTest::Tokens().GetUnitAmount();
-  Do({"click Training @1", "click Train @1", "wait 0.5"});
+  Do("click Training @1");
+  {
+    const Result<Control*> train = FindControl("Train @1");
+    ASSERT_TRUE(train);
+    EXPECT_GE((*train)->Bounds().Size().y, 44) << "a finger's height";
+  }
+  Do({"click Train @1", "wait 0.5"});
   EXPECT_TRUE(first.GetTrainingProgress().IsRunning());
   EXPECT_EQ(first.currentTrainingID, "Driver1.Speed");
   {
