@@ -18,16 +18,12 @@ using namespace std::chrono_literals;
 constexpr int kDefaultFrameRate = 60;
 constexpr auto kBackgroundNap = 50ms;
 
-/// The game's target frame rate, else the display's. Where the display paces the frames as well, each frame still
-/// waits for it; where it does not, as on a virtual display, this keeps the game from drawing as fast as it can.
-std::chrono::steady_clock::duration FramePeriod(const Window& window) {
-  int rate = Time::TargetFrameRate();
-  if (rate <= 0) rate = window.RefreshRate();
-  if (rate <= 0) rate = kDefaultFrameRate;
+}  // namespace
+
+std::chrono::steady_clock::duration FramePeriod(int targetFrameRate, int displayRate) {
+  const int rate = targetFrameRate > 0 ? targetFrameRate : displayRate > 0 ? displayRate : kDefaultFrameRate;
   return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
 }
-
-}  // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
   SystemInput system(window);
@@ -35,7 +31,9 @@ void RunMainLoop(Engine& engine, Window& window) {
   auto previous = std::chrono::steady_clock::now();
 
   while (!Engine::IsQuitting() && !system.WasClosed()) {
-    std::this_thread::sleep_until(previous + (system.IsInBackground() ? kBackgroundNap : FramePeriod(window)));
+    std::this_thread::sleep_until(previous + (system.IsInBackground()
+                                                  ? kBackgroundNap
+                                                  : FramePeriod(Time::TargetFrameRate(), window.RefreshRate())));
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
 
