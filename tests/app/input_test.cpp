@@ -99,9 +99,9 @@ TEST_F(GameTest, InAHeadsetTheChosenViewsButtonStaysUnderTheReticle) {
     Do("wait scene selvane");
     ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#startQuali"); }, "qualifying", 600));
     Do("gaze 2.5 #startQuali");
-    for (const auto& [button, view] : {std::pair("#camMap", "map"), std::pair("#camTV", "tv"),
-                                       std::pair("#camTiming", "timing"), std::pair("#camMap", "map"),
-                                       std::pair("#camOnboard", "onboard"), std::pair("#camTV", "tv")}) {
+    for (const auto& [button, view] :
+         {std::pair("#camMap", "map"), std::pair("#camTV", "tv"), std::pair("#camTiming", "timing"),
+          std::pair("#camMap", "map"), std::pair("#camOnboard", "onboard"), std::pair("#camTV", "tv")}) {
       SCOPED_TRACE(button);
       ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(button); }, button, 600));
       Do({fmt::format("gaze 2.5 {}", button), "wait 0.5"});
