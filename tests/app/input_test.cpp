@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/xr.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_input.h"
 #include "framework/boot/startup_ui.h"
 #include "game_test.h"
 #include "race/sim/race_manager.h"
@@ -35,6 +36,19 @@ TEST_F(GameTest, TypingKeepsSpaceInTheFieldAndTheArrowsStillTakeTheFocusOut) {
   EXPECT_EQ(Do("ui")["focus"], "team");
   Do({"key Down", "wait 0.3"});
   EXPECT_EQ(Do("ui")["focus"], "volume");
+}
+
+TEST_F(GameTest, AfterAClickTheFocusGoesToWhatTookThePlaceOfItsControl) {
+  options.app.launch = {.profile = "desktop"};
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 0.5"});
+  const Json focus = Do("ui")["focus"];
+  ASSERT_TRUE(focus.is_string());
+  EXPECT_TRUE(game->CanClick("#" + focus.get<std::string>())) << focus;
+  // The form's field takes what is typed before it is clicked.
+  Do({"click #email", "wait 0.5", "type me@example.org"});
+  EXPECT_EQ(Do("ui")["focus"], "address");
+  EXPECT_EQ(FindObject("address")->Get<TextInput>()->Value(), "me@example.org");
 }
 
 TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
