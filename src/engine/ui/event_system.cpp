@@ -208,7 +208,8 @@ void EventSystem::Submit(Control& control) {
 void EventSystem::KeepFocusReachable() {
   const std::vector<Canvas*> canvases = RefreshedCanvases();
   if (_focus && IsReachable(*_focus, canvases)) {
-    if (_focusPlaced) FollowPreferred(canvases);
+    // A text field keeps it: the player may be typing there.
+    if (_focusPlaced && !WantsText()) FollowPreferred(canvases);
     return;
   }
   // While a pointer leads, nothing gets the focus that had none; but a focus never stays on what is not shown.
