@@ -40,8 +40,9 @@ std::string PeerOf(int socket) {
   socklen_t size = sizeof address;
   char text[INET6_ADDRSTRLEN] = {};
   if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return "";
-  const void* bytes = address.ss_family == AF_INET6 ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(address).sin6_addr)
-                                                    : &reinterpret_cast<sockaddr_in&>(address).sin_addr;
+  const void* bytes = address.ss_family == AF_INET6
+                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6&>(address).sin6_addr)
+                          : &reinterpret_cast<sockaddr_in&>(address).sin_addr;
   if (!inet_ntop(address.ss_family, bytes, text, sizeof text)) return "";
   return NormalAddress(text).value_or(text);
 }
@@ -151,13 +152,14 @@ std::optional<Service::Problem> HttpServer::Bind(const Options& options) {
   }
   const bool secure = !options.certificateFile.empty();
   if (!secure && !options.behindTlsProxy && IsReachableFromOutside(options.host)) {
-    return fmt::format("Other machines could reach {} by plain HTTP, which carries passwords in clear. Give --cert and "
-                       "--key, or say --behind-tls-proxy when a proxy in front of it speaks HTTPS",
-                       options.host);
+    return fmt::format(
+        "Other machines could reach {} by plain HTTP, which carries passwords in clear. Give --cert and "
+        "--key, or say --behind-tls-proxy when a proxy in front of it speaks HTTPS",
+        options.host);
   }
   if (secure) {
     _server = std::make_unique<BoundedServer<httplib::SSLServer>>(_options, options.certificateFile.c_str(),
-                                                                   options.keyFile.c_str());
+                                                                  options.keyFile.c_str());
   } else {
     _server = std::make_unique<BoundedServer<httplib::Server>>(_options);
   }
@@ -180,8 +182,8 @@ std::optional<Service::Problem> HttpServer::Bind(const Options& options) {
   freeaddrinfo(found);
   int port = options.port;
   errno = 0;
-  const bool bound = port == 0 ? (port = _server->bind_to_any_port(options.host)) >= 0
-                               : _server->bind_to_port(options.host, port);
+  const bool bound =
+      port == 0 ? (port = _server->bind_to_any_port(options.host)) >= 0 : _server->bind_to_port(options.host, port);
   if (!bound) {
     const int error = errno;
     return fmt::format("Cannot listen on {} port {}: {}{}", options.host, options.port,
