@@ -305,7 +305,7 @@ TEST(BackendConnection, SendsCredentialsInTheClearOnlyToThisMachine) {
   }
 }
 
-TEST(BackendConnection, VerifiesTheServersCertificate) {
+TEST(BackendConnection, VerifiesTheServerAndSaysWhyItCannotBeUsed) {
   const TempFolder folder;
   const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
   ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
@@ -313,13 +313,26 @@ TEST(BackendConnection, VerifiesTheServersCertificate) {
                                     key, certificate)
                             .c_str()),
             0);
-  const ServerProcess server(folder.Path(), {"--cert", certificate, "--key", key});
+  const ServerProcess server(folder.Path(), {"--cert", certificate, "--key", key, "--app-id", "pitwall"});
   const Slots slots;
   Slot<Web>().SetWaitsForReplies(true);
-  ASSERT_TRUE(ConnectToServer(server.Url()));
-  EXPECT_THAT(Ask(&BackendClient::LogInAnonymously).failure.error, HasSubstr("certificate"));
-  Slot<Web>().TrustCertificates(certificate);
-  EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), 0);
+  Client().SetUp("", "pitwall", "1.0");
+  const std::string port = server.Url().substr(server.Url().rfind(':'));
+  const std::tuple<std::string, std::string, ServerProblem> cases[] = {
+      {server.Url(), "", ServerProblem::kUntrustedCertificate},
+      {"https://localhost" + port, certificate, ServerProblem::kOtherServersCertificate},
+      {"https://127.0.0.1:1", certificate, ServerProblem::kRefused},
+      {server.Url(), certificate, ServerProblem::kNone},
+  };
+  for (const auto& [url, trusted, problem] : cases) {
+    ASSERT_TRUE(ConnectToServer(url, trusted));
+    Ask(&BackendClient::LogInAnonymously);
+    EXPECT_EQ(Client().LastProblem(), problem) << url << " " << trusted;
+  }
+  Client().SetUp("", "another", "1.0");
+  EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), kUnknownApp);
+  EXPECT_EQ(Client().LastProblem(), ServerProblem::kUnknownApp);
+  EXPECT_FALSE(ConnectToServer(server.Url(), folder.Path() / "absent.pem"));
 }
 
 TEST(BackendConnection, TheServerReadsNoEndlessHead) {
