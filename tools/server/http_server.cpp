@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <netdb.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -33,6 +34,16 @@ std::optional<std::string> NormalAddress(std::string_view text) {
   // A dual-stack socket sees a client of IPv4 under IPv6.
   if (address.starts_with(kMappedIpv4) && address.find('.') != address.npos) address.remove_prefix(kMappedIpv4.size());
   return std::string(address);
+}
+
+/// Whom an address stands for: an IPv4 address itself; of IPv6 the /64 network, as one subscriber is given it whole.
+std::string ClientAt(const std::string& address) {
+  in6_addr bytes{};
+  if (inet_pton(AF_INET6, address.c_str(), &bytes) != 1) return address;
+  std::fill(bytes.s6_addr + 8, bytes.s6_addr + 16, 0);
+  char network[INET6_ADDRSTRLEN] = {};
+  inet_ntop(AF_INET6, &bytes, network, sizeof network);
+  return std::string(network) + "/64";
 }
 
 std::string PeerOf(int socket) {
@@ -80,14 +91,14 @@ class BoundedServer final : public Base {
 
  private:
   bool process_and_close_socket(int socket) override {
-    const std::string peer = PeerOf(socket);
+    const std::string peer = PeerOf(socket), client = ClientAt(peer);
     const bool isCounted = !_options.trustedProxies.contains(peer);
-    if (isCounted && !_occupancy.Enter(peer, _options.connectionsPerAddress)) {
+    if (isCounted && !_occupancy.Enter(client, _options.connectionsPerAddress)) {
       close(socket);
       return true;
     }
     Serve(socket, peer);
-    if (isCounted) _occupancy.Leave(peer);
+    if (isCounted) _occupancy.Leave(client);
     return true;
   }
 
@@ -198,16 +209,16 @@ std::optional<Service::Problem> HttpServer::Bind(const Options& options) {
 }
 
 std::string HttpServer::ClientOf(const httplib::Request& request) const {
-  if (!_options.trustedProxies.contains(request.remote_addr)) return request.remote_addr;
+  if (!_options.trustedProxies.contains(request.remote_addr)) return ClientAt(request.remote_addr);
   // Each proxy adds the address it was reached from at the end; what stands before that, anybody could have written.
   const std::size_t count = request.get_header_value_count("X-Forwarded-For");
-  if (count == 0) return request.remote_addr;
+  if (count == 0) return ClientAt(request.remote_addr);
   const std::string forwarded = request.get_header_value("X-Forwarded-For", count - 1);
   std::string_view last = forwarded;
   if (const std::size_t comma = last.rfind(','); comma != last.npos) last.remove_prefix(comma + 1);
   while (last.starts_with(' ')) last.remove_prefix(1);
   while (last.ends_with(' ')) last.remove_suffix(1);
-  return NormalAddress(last).value_or(request.remote_addr);
+  return ClientAt(NormalAddress(last).value_or(request.remote_addr));
 }
 
 void HttpServer::Run(Service& service) {

@@ -28,7 +28,7 @@ class HttpServer {
     /// Without a certificate, a host that others can reach is only taken when a TLS proxy stands in front.
     bool behindTlsProxy = false;
     Connection::Deadlines deadlines;
-    /// That one address may hold at once. A trusted proxy has no such limit.
+    /// That one client address may hold at once. A trusted proxy has no such limit.
     int connectionsPerAddress = 32;
     /// Addresses whose "X-Forwarded-For" names the client.
     std::set<std::string, std::less<>> trustedProxies;

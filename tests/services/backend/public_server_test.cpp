@@ -160,7 +160,9 @@ TEST_P(SlowClients, KeepNobodyElseWaiting) {
   Slot<Web>().Poll();
   EXPECT_EQ(transfer->Response().status, 404) << transfer->Response().error;
   EXPECT_LT(Ticks::now() - start, 5s);
-  EXPECT_GE(trickle.closings, 300) << "the server cut the slow ones off";
+  for (const auto end = Ticks::now() + 5s; trickle.closings < 300 && Ticks::now() < end;)
+    std::this_thread::sleep_for(50ms);
+  EXPECT_GE(trickle.closings, 300) << "the server cut each slow one off";
 }
 
 TEST(PublicServer, CapsTheConnectionsOfEachAddressButNotOfItsProxy) {
@@ -204,6 +206,20 @@ TEST(PublicServer, OneClientsGuessesLeaveTheOwnerIn) {
   for (const auto& [from, headers, reason] : tries)
     EXPECT_EQ(Post(port, from, "login", right, headers), reason) << from << " " << headers;
   EXPECT_EQ(Post(port, owner, "password-reset", {{"email", "ada@example.org"}}), 0);
+
+  // One subscriber of IPv6 has a whole network of addresses.
+  for (int i = 0; i < 5; ++i)
+    Post(port, proxy, "login", Login("email", "ada@example.org", "wrong"), "X-Forwarded-For: 2001:db8::1\r\n");
+  EXPECT_EQ(Post(port, proxy, "login", right, "X-Forwarded-For: 2001:db8::2\r\n"), kTooManyAttempts);
+  EXPECT_EQ(Post(port, proxy, "login", right, "X-Forwarded-For: 2001:db8:0:1::2\r\n"), 0);
+}
+
+TEST(PublicServer, RefusesAHostThatWouldCarryPasswordsInClearOrCannotBeHad) {
+  const TempFolder folder;
+  for (const char* host : {"0.0.0.0", "::", "192.0.2.1", "no-such-host.invalid"}) {
+    EXPECT_FALSE(ServerProcess::Operate(folder.Path(), {"--host", host, "--port", "0"})) << host;
+  }
+  EXPECT_FALSE(ServerProcess::Operate(folder.Path(), {"--host", "192.0.2.1", "--port", "0", "--behind-tls-proxy"}));
 }
 
 TEST(PublicServer, EachClientHasABudgetOfWhatCostsTheServerMost) {
