@@ -308,11 +308,7 @@ TEST(BackendConnection, SendsCredentialsInTheClearOnlyToThisMachine) {
 TEST(BackendConnection, VerifiesTheServerAndSaysWhyItCannotBeUsed) {
   const TempFolder folder;
   const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
-  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
-                                    "subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
-                                    key, certificate)
-                            .c_str()),
-            0);
+  ASSERT_TRUE(MakeSelfSignedCertificate(certificate, key));
   const ServerProcess server(folder.Path(), {"--cert", certificate, "--key", key, "--app-id", "pitwall"});
   const Slots slots;
   Slot<Web>().SetWaitsForReplies(true);

@@ -140,11 +140,7 @@ TEST_P(SlowClients, KeepNobodyElseWaiting) {
                                    "--connections-per-address", "1000"};
   const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
   if (GetParam().tls) {
-    ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
-                                      "subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
-                                      key, certificate)
-                              .c_str()),
-              0);
+    ASSERT_TRUE(MakeSelfSignedCertificate(certificate, key));
     options.insert(options.end(), {"--cert", certificate, "--key", key});
   }
   const ServerProcess server(folder.Path() / "data", options);
