@@ -121,7 +121,8 @@ class FlybyManager : public Component, public RaceListener {
 
 /// Keeps its camera right of the side strip, which is `strip` units of the interface wide, and, while `keepClear`
 /// shows something, left of that too. An orthographic camera then widens its view, so that it still shows all that it
-/// showed before: the map keeps every car in sight beside the radio's cards.
+/// showed before: the map keeps every car in sight beside the radio's cards. In a headset, where the interface hangs in
+/// front of the picture, the camera fills the view.
 class SetCameraViewport : public Component {
  public:
   static constexpr float kStrip = 197;
@@ -131,7 +132,7 @@ class SetCameraViewport : public Component {
   float strip = kStrip;
   Ref<Widget> keepClear;
 
-  /// Narrows the camera's picture to the right of the strip.
+  /// Narrows the camera's picture to the right of the strip, or widens it to the whole view in a headset.
   static void Fit(Camera& camera, float strip);
   Result<> Validate() const override;
 
