@@ -164,6 +164,11 @@ TEST_F(AdsGameTest, OnADesktopNoAdEverInterrupts) {
   EXPECT_TRUE(AdTimes().empty());
   const Json events = Do("events")["events"];
   for (const Json& event : events) EXPECT_NE(event["name"], "zp.show-ad");
+  // Nor does the shop offer a rewarded video: the platform has no ad network to bring one.
+  Do({"click #tokens", "wait 1"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_FALSE(game->CanClick("#videoTokens"));
+  EXPECT_FALSE(game->CanClick("#videoCash"));
 }
 
 TEST_F(AdsGameTest, TheMainMenuShowsAPromotionWhereTheProfileHasAFeed) {
@@ -178,6 +183,19 @@ TEST_F(AdsGameTest, TheMainMenuShowsAPromotionWhereTheProfileHasAFeed) {
     if (shown) EXPECT_FALSE(Find<Zephron::UITileAd>()->txtTitle->GetText().empty()) << "the game's name";
     EXPECT_THAT(Do("ui")["problems"], testing::IsEmpty());
   }
+}
+
+TEST_F(AdsGameTest, APromotionWhosePictureFailsKeepsTheStockPictureAndItsLink) {
+  StartAs("phone", {{"zp_promo_server", ""}, {"zp_promo_1", "Lost Rally,missing.png,games.pitwall.rally,,,"}});
+  Do("play hub");
+  StartAs("phone", {{"zp_promo_server", ""}, {"zp_promo_1", "Lost Rally,missing.png,games.pitwall.rally,,,"}});
+  Do({"wait scene main_menu", "wait 3"});
+  EXPECT_TRUE(log.Contains("zephron failed to load cross promo image"));
+  const auto* tile = Find<Zephron::UITileAd>();
+  ASSERT_NE(tile, nullptr) << "the tile was hidden";
+  EXPECT_EQ(tile->txtTitle->GetText(), "Lost Rally");
+  EXPECT_TRUE(tile->imgTile->IsEnabled() && tile->imgTile->texture) << "the stock picture";
+  EXPECT_TRUE(game->CanClick("#promo/tap"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/device/sensors.h"
 #include "engine/render/xr.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "vr_input/input/easy_ui_select.h"
 #include "vr_input/input/gaze_crosshair.h"
@@ -103,6 +104,22 @@ TEST_F(GazeTest, ASliderIsSetWhereItIsLookedAt) {
   EXPECT_NEAR(Named("slider").Get<Slider>()->value, 0.25f, 0.05f);
 }
 
+TEST_F(GazeTest, OnlyWhatASelectionWouldDoSomethingToFills) {
+  // The middle of the view lies on the list below its one row, then, once it scrolls, on the row.
+  StartHeadsetWith({{"gazeSelectDisabledOnController", false}}, R"xml(
+    <ScrollView name="list" anchor="Center" width="600" height="400">
+      <Panel height="220"/>
+      <Button name="row" height="40" text="Row" onClick="#chosen.SetActive(true)"/>
+      <Panel height="400"/>
+    </ScrollView>)xml");
+  RunSeconds(1);
+  EXPECT_FALSE(Module().currentLookAtHandler);
+  EXPECT_FLOAT_EQ(Module().gazePercentage, 0);
+  Named("list").Get<ScrollView>()->ScrollTo(40);
+  RunSeconds(2.5f);
+  EXPECT_TRUE(Chosen());
+}
+
 TEST_F(GazeTest, ADisabledButtonNeitherFillsNorIsSelected) {
   StartHeadset({{"gazeSelectDisabledOnController", false}}, false);
   RunSeconds(3);
@@ -188,6 +205,11 @@ class EasyUiSelectTest : public VRInputTest {
  protected:
   void Open(std::string_view mode, bool tv = false) {
     StartServices(Json::object(), tv ? DeviceClass::TV : DeviceClass::Phone, true);
+    OpenScreen(mode);
+  }
+
+  /// Another screen, with the services as they are.
+  void OpenScreen(std::string_view mode) {
     LoadScene(fmt::format(R"(<Canvas><Column anchor="Center" gap="20">
         <Button name="first" text="First"/>
         <Button name="second" text="Second"/>
@@ -221,6 +243,20 @@ TEST_F(EasyUiSelectTest, AWaitingModeSelectsAtTheFirstControllerInput) {
   RunFrames(2);
   EXPECT_EQ(Focused(), "second");
   EXPECT_EQ(Named("first").Get<Control>()->highlight, Color(0, 1, 0, 1));
+}
+
+TEST_F(EasyUiSelectTest, WaitingOnceWaitsOnlyUntilAControllerHasBeenUsed) {
+  Open("WairForControllerInputOnce");
+  EXPECT_EQ(Focused(), "");
+  Push(PadCountEvent{1});
+  Push(PadAxisEvent{PadAxis::LeftX, 1});
+  RunFrames(2);
+  EXPECT_EQ(Focused(), "second");
+  Push(PadAxisEvent{PadAxis::LeftX, 0});
+  OpenScreen("WairForControllerInputOnce");
+  EXPECT_EQ(Focused(), "second") << "a controller was used before";
+  OpenScreen("WairForControllerInput");
+  EXPECT_NE(Focused(), "second");
 }
 
 TEST_F(EasyUiSelectTest, ATelevisionDoesNotWaitWhenTold) {
