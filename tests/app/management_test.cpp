@@ -382,7 +382,7 @@ TEST_F(ManagementTest, ASensiblePlayerKeepsTheTeamGoing) {
     ASSERT_TRUE(managed) << managed.error().message;
     for (const SponsorResource* sponsor : ManagementData::Sponsors().GetSponsors()) EXPECT_TRUE(sponsor->contracted);
     EXPECT_NE(Drivers().GetDriverBySeat(1), nullptr);
-    EXPECT_TRUE(Drivers().GetDriverBySeat(0)->GetTrainingProgress().IsRunning());
+    for (const int seat : {0, 1}) EXPECT_TRUE(Drivers().GetDriverBySeat(seat)->GetTrainingProgress().IsRunning());
     CareerTest::FinishRace(5, 7);
     ManagementData::CacheAll();
     OpenHub();

@@ -213,14 +213,19 @@ Result<> StaffThePosts(Playtest& game) {
 
 Result<> TrainTheRaceDrivers(Playtest& game) {
   PITWALL_TRY(Open(game, "drivers"));
-  // While a driver trains, the row shows the training's timer in place of its button.
-  int shown = 0;
+  DriversData& drivers = ManagementData::Drivers();
+  const auto training = [&](int seat) {
+    DriverResource* driver = drivers.GetDriverBySeat(seat);
+    return driver && driver->GetTrainingProgress().IsRunning();
+  };
   for (int seat = 0; seat < 2; ++seat) {
-    DriverResource* driver = ManagementData::Drivers().GetDriverBySeat(seat);
-    if (!driver || driver->GetTrainingProgress().IsRunning()) continue;
-    const std::string training = fmt::format("#training @{}", ++shown);
-    if (!game.CanClick(training)) continue;
-    PITWALL_TRY(Click(game, training));
+    DriverResource* driver = drivers.GetDriverBySeat(seat);
+    if (!driver || training(seat)) continue;
+    // While a driver trains, its row shows the training's timer in place of the button.
+    const int above = seat > 0 && !training(0) ? 1 : 0;
+    const std::string button = fmt::format("#training @{}", above + 1);
+    if (!game.CanClick(button)) continue;
+    PITWALL_TRY(Click(game, button));
     // The skill in which the driver is weakest, as the screen lists them.
     const std::array<float, 5> skills{driver->SkillSpeed.GetUnitAmount(), driver->SkillOvertaking.GetUnitAmount(),
                                       driver->SkillStart.GetUnitAmount(), driver->SkillSmoothness.GetUnitAmount(),
