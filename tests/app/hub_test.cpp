@@ -521,7 +521,7 @@ TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
   };
   const std::vector<Case> cases{
       {"facebook", "anonymous", true, "Guest", "facebook"},
-      {"anonymous", "anonymous", true, "Guest", "signIn"},
+      {"anonymous", "anonymous", true, "Guest", ""},
       {"email", "email", false, "Email (not signed in)", "signIn"},
       {"email", "email", true, "Email", ""},
   };

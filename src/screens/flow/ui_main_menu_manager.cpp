@@ -136,6 +136,11 @@ void UIMainMenuManager::Authenticate(std::string_view provider) {
   zpUserIdentity::Authenticate(provider, Bind([this](auto&) {
                                  EventTracking::NotifySignIn(zpUserIdentity::lastProvider());
                                  ClickStart();
+                               }),
+                               Bind([](auto& identity, const std::string& error) {
+                                 // The player asked: a sign-in that failed without the form opens it, with why.
+                                 auto* email = dynamic_cast<EmailIdentity*>(&identity);
+                                 if (email && error != EmailIdentity::kCancelled) email->AskAgain();
                                }));
 }
 
