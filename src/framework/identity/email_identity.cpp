@@ -71,6 +71,7 @@ void EmailIdentity::Authenticate(Succeeded succeeded, Failed failed) {
   if (email.empty() || password.empty()) return AskPlayer(failed);
 
   const auto refused = [this, failed](const BackendFailure& failure) {
+    if (failure.reasonCode == kBrokenOff) return CallIfSet(failed, std::string(kCancelled));
     _lastRefusal = RefusalText(failure);
     if (failure.reasonCode != backend::reason::kWrongPassword) return CallIfSet(failed, "sign in failed");
     Store(kPasswordKey, "");
@@ -136,6 +137,7 @@ void EmailIdentity::AuthenticateServer(const std::string& email, const std::stri
     CallIfSet(Succeeded(_succeeded));
   };
   _accounts.authenticate(email, pw, signedIn, [this](const BackendFailure& failure) {
+    if (failure.reasonCode == kBrokenOff) return UICancel();
     _lastRefusal = RefusalText(failure);
     if (!ui) return;
     ui->SetStatus(_lastRefusal);

@@ -37,6 +37,8 @@ class EmailIdentity final : public ZP::UserIdentity::API::IUserIdentityProvider 
   static constexpr std::string_view kName = "email";
   /// What `Authenticate` fails with when the player cancels the form.
   static constexpr std::string_view kCancelled = "Sign in cancelled";
+  /// The reason code of a sign-in that the player broke off after the backend had taken it: a cancel, too.
+  static constexpr int kBrokenOff = -2;
 
   explicit EmailIdentity(EmailAccounts accounts) : _accounts(accounts) {}
 
