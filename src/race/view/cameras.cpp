@@ -5,6 +5,7 @@
 #include "engine/assets/localisation.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -226,6 +227,11 @@ void SetCameraViewport::LateUpdate() {
 }
 
 void SetCameraViewport::Fit(Camera& camera, float strip) {
+  // In a headset the picture fills each eye, and the strip's panels hang in front of it.
+  if (Slot<XR>().ShowsInterfaceToEyes()) {
+    camera.viewport = Vec4(0, 0, 1, 1);
+    return;
+  }
   const std::vector<Canvas*> canvases = Canvas::OnScreen();
   if (canvases.empty()) return;
   const float width = canvases.front()->SizeInUnits().x;

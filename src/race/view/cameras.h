@@ -113,7 +113,8 @@ class FlybyManager : public Component, public RaceListener {
   bool _closed = false;
 };
 
-/// Keeps its camera right of the side strip, which is `strip` units of the interface wide.
+/// Keeps its camera right of the side strip, which is `strip` units of the interface wide; in a headset, where the
+/// interface hangs in front of the picture, the camera fills the view.
 class SetCameraViewport : public Component {
  public:
   static constexpr float kStrip = 197;
@@ -122,7 +123,7 @@ class SetCameraViewport : public Component {
 
   float strip = kStrip;
 
-  /// Narrows the camera's picture to the right of the strip.
+  /// Narrows the camera's picture to the right of the strip, or widens it to the whole view in a headset.
   static void Fit(Camera& camera, float strip);
   Result<> Validate() const override;
 
