@@ -149,8 +149,7 @@ TEST_F(SyncTest, SendsOnlyWhatTheBackendHasNotConfirmed) {
   EXPECT_EQ(Sync(), 0);
   EXPECT_EQ(CountRequests("entity/"), 1);
   EXPECT_THAT(requests, Contains(HasSubstr(R"("name":"Öl*")")));
-  EXPECT_EQ(ToText(BackendCopy(ManagementData::Season())),
-            ToText(*ParseJson(ManagementData::Season().GetCache())));
+  EXPECT_EQ(ToText(BackendCopy(ManagementData::Season())), ToText(*ParseJson(ManagementData::Season().GetCache())));
 }
 
 TEST_F(SyncTest, OfflineProgressIsUploadedUnlessAnotherDeviceHasCommittedSince) {
@@ -350,8 +349,9 @@ TEST_F(SyncTest, WhatTheBackendLacksStaysAndIsSentAgain) {
   const Career career = LocalCareer();
   SetAttribute("last-commit", "*");
   line = [](const std::string& request, const auto& deliver) {
-    return request.find(R"("entityType":"SeasonData)") == request.npos ? deliver()
-                                                           : WebResponse{200, R"({"status":200,"data":null})"};
+    return request.find(R"("entityType":"SeasonData)") == request.npos
+               ? deliver()
+               : WebResponse{200, R"({"status":200,"data":null})"};
   };
   EXPECT_EQ(Sync(), 0);
   EXPECT_EQ(Difference(LocalCareer(), career), "");
