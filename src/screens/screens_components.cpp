@@ -41,6 +41,7 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UICareerMenuManager>("UICareerMenuManager");
   types.Add<UIChampionshipRow>("UIChampionshipRow");
   types.Add<UIConsentManager>("UIConsentManager");
+  types.Add<UISaveDamage>("UISaveDamage");
   types.Add<UIEmailSignin>("UIEmailSignin");
   types.Add<UIMainMenuManager>("UIMainMenuManager");
   types.Add<UINewSeasonManager>("UINewSeasonManager");

@@ -19,7 +19,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value);
   CREATE TABLE IF NOT EXISTS encrypted (key TEXT PRIMARY KEY, value);
   CREATE TABLE IF NOT EXISTS set_aside (key TEXT, value, time TEXT DEFAULT CURRENT_TIMESTAMP);
-  CREATE TABLE IF NOT EXISTS damage (report TEXT);
+  CREATE TABLE IF NOT EXISTS damage (report TEXT, seen INTEGER DEFAULT 0, noted INTEGER DEFAULT 0);
   CREATE TABLE IF NOT EXISTS generation (value INTEGER);
 )";
 
@@ -96,6 +96,7 @@ Result<> Storage::OpenDatabase(const std::filesystem::path& file) {
       _preferences = _encrypted = {};
       _toSetAside.clear();
       _damage.clear();
+      _lostSomeSave = false;
       _generation = 0;
       if (!firstTry || !MeansDamage(exception)) return Fail("Cannot use {}: {}", file.string(), exception.what());
       salvage = Rescue(file);
@@ -170,6 +171,7 @@ void Storage::CheckAgainstMarker() {
 }
 
 void Storage::ReportDamage(std::string problem) {
+  _lostSomeSave = true;
   _damage.push_back(problem);
   _damageToWrite.push_back(problem);
   Report(std::move(problem));
@@ -180,9 +182,13 @@ std::vector<std::string> Storage::DamageReport() const { return _damage; }
 void Storage::DismissDamageReport() {
   if (_damage.empty()) return;
   _damage.clear();
-  _damageToWrite.clear();
   _damageDismissed = true;
   Save();
+}
+
+void Storage::NoteLoss() {
+  _lostSomeSave = false;
+  _lossNoted = true;
 }
 
 void Storage::Load(const std::filesystem::path& file) {
@@ -193,8 +199,9 @@ void Storage::Load(const std::filesystem::path& file) {
     throw SQLite::Exception("it fails its integrity check", SQLITE_CORRUPT);
   }
   _generation = _database->execAndGet("SELECT coalesce(max(value), 0) FROM generation").getInt64();
-  for (SQLite::Statement row(*_database, "SELECT report FROM damage"); row.executeStep();) {
-    _damage.push_back(row.getColumn(0).getString());
+  for (SQLite::Statement row(*_database, "SELECT report, seen, noted FROM damage"); row.executeStep();) {
+    if (row.getColumn(1).getInt() == 0) _damage.push_back(row.getColumn(0).getString());
+    if (row.getColumn(2).getInt() == 0) _lostSomeSave = true;
   }
 
   for (SQLite::Statement row(*_database, "SELECT key, value FROM preferences"); row.executeStep();) {
@@ -235,8 +242,8 @@ void Storage::SetEntryAside(std::string_view key, std::string sealed) {
 
 bool Storage::Save() {
   _saveWanted = _openTransactions > 0;
-  const bool changed =
-      !_preferences._changed.empty() || !_encrypted._changed.empty() || !_damageToWrite.empty() || _damageDismissed;
+  const bool changed = !_preferences._changed.empty() || !_encrypted._changed.empty() || !_damageToWrite.empty() ||
+                       _damageDismissed || _lossNoted;
   if (_saveWanted || !changed) return true;
   try {
     if (_database) WriteChanges();
@@ -248,7 +255,7 @@ bool Storage::Save() {
   _encrypted._changed.clear();
   _toSetAside.clear();
   _damageToWrite.clear();
-  _damageDismissed = false;
+  _damageDismissed = _lossNoted = false;
   if (_database) MoveMarker();
   return true;
 }
@@ -280,12 +287,14 @@ void Storage::WriteChanges() {
     BindBlob(statement, 2, bytes);
     statement.exec();
   }
-  if (_damageDismissed) _database->exec("DELETE FROM damage");
   for (const std::string& report : _damageToWrite) {
     SQLite::Statement statement(*_database, "INSERT INTO damage (report) VALUES (?)");
     statement.bind(1, report);
     statement.exec();
   }
+  if (_damageDismissed) _database->exec("UPDATE damage SET seen = 1");
+  if (_lossNoted) _database->exec("UPDATE damage SET noted = 1");
+  _database->exec("DELETE FROM damage WHERE seen AND noted");
   _database->exec("DELETE FROM generation");
   SQLite::Statement generation(*_database, "INSERT INTO generation VALUES (?)");
   generation.bind(1, static_cast<std::int64_t>(_generation + 1));

@@ -69,6 +69,11 @@ class Storage {
   /// What was damaged or lost on the disk, kept there until the player has seen it. Names no folder.
   std::vector<std::string> DamageReport() const;
   void DismissDamageReport();
+  /// Some of what was saved may be gone, or older than it was: until `NoteLoss`, whether the player has seen the
+  /// report or not.
+  bool LostSomeSave() const { return _lostSomeSave; }
+  /// For the owner of the data, which has made up for the loss in what it saves beside it.
+  void NoteLoss();
 
  private:
   friend class EncryptedStore;
@@ -106,6 +111,8 @@ class Storage {
   std::vector<std::string> _damage;
   std::vector<std::string> _damageToWrite;
   bool _damageDismissed = false;
+  bool _lostSomeSave = false;
+  bool _lossNoted = false;
   Cipher _cipher;
   StoreEntries _preferences;
   StoreEntries _encrypted;
