@@ -19,7 +19,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value);
   CREATE TABLE IF NOT EXISTS encrypted (key TEXT PRIMARY KEY, value);
   CREATE TABLE IF NOT EXISTS set_aside (key TEXT, value, time TEXT DEFAULT CURRENT_TIMESTAMP);
-  CREATE TABLE IF NOT EXISTS damage (report TEXT, seen INTEGER DEFAULT 0, noted INTEGER DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS damage_reports (report TEXT, seen INTEGER DEFAULT 0, noted INTEGER DEFAULT 0);
   CREATE TABLE IF NOT EXISTS generation (value INTEGER);
 )";
 
@@ -199,7 +199,7 @@ void Storage::Load(const std::filesystem::path& file) {
     throw SQLite::Exception("it fails its integrity check", SQLITE_CORRUPT);
   }
   _generation = _database->execAndGet("SELECT coalesce(max(value), 0) FROM generation").getInt64();
-  for (SQLite::Statement row(*_database, "SELECT report, seen, noted FROM damage"); row.executeStep();) {
+  for (SQLite::Statement row(*_database, "SELECT report, seen, noted FROM damage_reports"); row.executeStep();) {
     if (row.getColumn(1).getInt() == 0) _damage.push_back(row.getColumn(0).getString());
     if (row.getColumn(2).getInt() == 0) _lostSomeSave = true;
   }
@@ -288,13 +288,13 @@ void Storage::WriteChanges() {
     statement.exec();
   }
   for (const std::string& report : _damageToWrite) {
-    SQLite::Statement statement(*_database, "INSERT INTO damage (report) VALUES (?)");
+    SQLite::Statement statement(*_database, "INSERT INTO damage_reports (report) VALUES (?)");
     statement.bind(1, report);
     statement.exec();
   }
-  if (_damageDismissed) _database->exec("UPDATE damage SET seen = 1");
-  if (_lossNoted) _database->exec("UPDATE damage SET noted = 1");
-  _database->exec("DELETE FROM damage WHERE seen AND noted");
+  if (_damageDismissed) _database->exec("UPDATE damage_reports SET seen = 1");
+  if (_lossNoted) _database->exec("UPDATE damage_reports SET noted = 1");
+  _database->exec("DELETE FROM damage_reports WHERE seen AND noted");
   _database->exec("DELETE FROM generation");
   SQLite::Statement generation(*_database, "INSERT INTO generation VALUES (?)");
   generation.bind(1, static_cast<std::int64_t>(_generation + 1));
