@@ -304,15 +304,15 @@ void Storage::WriteChanges() {
 }
 
 void Storage::MoveMarker() {
-  // The main file holds the save before the marker speaks of it, so that neither a lost log nor a file cut short
-  // can go unnoticed.
+  // The marker speaks of the save before the main file holds it: a log lost in between is told, never taken for the
+  // whole save.
+  if (const Result<> written = WriteFile(_marker, std::to_string(_generation)); !written) {
+    LogWarning("{}", written.error().message);
+  }
   try {
     _database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
   } catch (const SQLite::Exception& exception) {
     LogWarning("Cannot move the save into {}: {}", _database->getFilename(), exception.what());
-  }
-  if (const Result<> written = WriteFile(_marker, std::to_string(_generation)); !written) {
-    LogWarning("{}", written.error().message);
   }
 }
 
