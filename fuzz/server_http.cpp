@@ -19,7 +19,8 @@ namespace {
 class ServedBackend {
  public:
   ServedBackend() {
-    if (_server.Bind({})) std::abort();
+    // As the proxy in front of it, so that the forwarded client is read too.
+    if (_server.Bind({.trustedProxies = {"127.0.0.1"}})) std::abort();
     const std::string& url = _server.Url();
     port = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
     _thread = std::thread([this] { _server.Run(*_backend.service); });

@@ -42,7 +42,7 @@ Result<std::unique_ptr<Engine>> StartGame(AppOptions options, std::uint64_t seed
   AddGameComponents(Slot<ComponentTypes>());
 
   PITWALL_TRY(options.server.empty() ? ConnectToEmbeddedBackend(EmbeddedBackendConfig(options.dataFolder))
-                                     : ConnectToServer(options.server));
+                                     : ConnectToServer(options.server, options.trustedCertificates));
   options.launch.forceOnlineSettings = !options.server.empty();
   if (IsPackagedTrack(options.launch.startScene)) PITWALL_TRY(MountPackagedTrack(options.launch.startScene));
   PITWALL_TRY(Zephron::Launch(std::move(options.launch)));

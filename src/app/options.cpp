@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+
 #include "engine/core/strings.h"
 
 namespace pitwall {
@@ -23,7 +25,19 @@ void AddAppOptions(CLI::App& commandLine, AppOptions& options) {
   commandLine.add_option("--profile", options.launch.profile,
                          "desktop (the default), phone, phone-vr, phone-vr-lens or tv");
   commandLine.add_option("--data-dir", options.dataFolder, "Where the career and the settings are kept");
-  commandLine.add_option("--server", options.server, "The address of a pitwall-server, in place of the embedded one");
+  auto* server = commandLine.add_option("--server", options.server,
+                                        "The address of a pitwall-server, in place of the embedded one");
+  commandLine
+      .add_option("--trust-certificate", options.trustedCertificates,
+                  "A PEM file with the server's own certificate or authority, trusted in place of the system's")
+      ->needs(server);
+  commandLine
+      .add_option_function<std::string>(
+          "--app-id", [&options](const std::string& id) { options.launch.variables.push_back({"bcAppID", id}); },
+          "The app id that the server demands; its secret comes from PITWALL_APP_SECRET")
+      ->needs(server);
+  // A command line is there for everybody on the machine to read.
+  if (const char* secret = std::getenv("PITWALL_APP_SECRET")) options.launch.variables.push_back({"bcSecret", secret});
   commandLine.add_option("--language", options.language, "The code of a language, such as en or de");
   commandLine.add_option("--scene", options.launch.startScene, "The scene to open after start-up");
   commandLine.add_option_function<std::string>(

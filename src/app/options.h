@@ -18,6 +18,8 @@ struct AppOptions {
   std::filesystem::path dataFolder;
   /// Empty for the embedded backend.
   std::string server;
+  /// A PEM file of certificates that the server is verified against, in place of the system's.
+  std::filesystem::path trustedCertificates;
   IVec2 size{1280, 720};
   std::string language = "en";
 };

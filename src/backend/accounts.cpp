@@ -18,13 +18,15 @@ constexpr std::chrono::minutes kResetLifetime(30);
 
 }  // namespace
 
-Accounts::Login Accounts::LogIn(const Credentials& credentials, const std::string& expectedProfile, bool forceCreate) {
+Accounts::Login Accounts::LogIn(const Credentials& credentials, const std::string& expectedProfile, bool forceCreate,
+                                const std::string& client) {
   const std::string id = StoredId(credentials);
   const auto known =
       _database.Run("SELECT profile, password FROM identities WHERE type = ? AND id = ?", credentials.type, id);
   if (known.empty()) {
     if (!forceCreate) throw Refusal(reason::kUnknownIdentity, "No profile has this identity");
-    const std::string profile = RandomToken(), password = StoredPassword(credentials);
+    _profilesOfClient.Spend(client, _config.now());
+    const std::string profile = RandomToken(), password = StoredPassword(credentials, client);
     _database.Transact([&] {
       _database.Run("INSERT INTO profiles (id) VALUES (?)", profile);
       AddIdentity(profile, credentials.type, id, password);
@@ -35,11 +37,15 @@ Accounts::Login Accounts::LogIn(const Credentials& credentials, const std::strin
   // The password comes first: a client that hears of another profile gives up its own.
   const std::string &profile = known[0][0], &passwordHash = known[0][1];
   if (credentials.type == kEmail) {
-    _failedLogins.Admit(id, _config.now());
+    const std::string key = ClientKey(id, client);
+    _failedLogins.Admit(key, _config.now());
+    _failuresOfClient.Spend(client, _config.now());
+    _hashesOfClient.Spend(client, _config.now());
     if (!_hasher.Matches(passwordHash, credentials.secret)) {
       throw Refusal(reason::kWrongPassword, "The e-mail address and the password do not match");
     }
-    _failedLogins.Forget(id);
+    _failedLogins.Forget(key);
+    _failuresOfClient.Refund(client);
   }
   if (!forceCreate && !expectedProfile.empty() && expectedProfile != profile) {
     throw Refusal(reason::kOtherProfile, "The identity belongs to another profile");
@@ -47,8 +53,8 @@ Accounts::Login Accounts::LogIn(const Credentials& credentials, const std::strin
   return StartLogin(profile);
 }
 
-void Accounts::Attach(const std::string& profile, const Credentials& credentials) {
-  const std::string id = StoredId(credentials), password = StoredPassword(credentials);
+void Accounts::Attach(const std::string& profile, const Credentials& credentials, const std::string& client) {
+  const std::string id = StoredId(credentials), password = StoredPassword(credentials, client);
   _database.Transact([&] {
     if (_database.Value("SELECT 1 FROM identities WHERE profile = ? AND type = ?", profile, credentials.type)) {
       throw Refusal(reason::kIdentityTaken, "The profile already has an identity of this kind");
@@ -73,9 +79,9 @@ std::string Accounts::FindProfile(const std::string& player) {
   return *profile;
 }
 
-void Accounts::SendPasswordReset(std::string_view email) {
+void Accounts::SendPasswordReset(std::string_view email, const std::string& client) {
   const std::string address = NormalEmail(email), profile = FindProfile(address), token = RandomToken();
-  _resetMails.Admit(address, _config.now());
+  _resetMails.Admit(ClientKey(address, client), _config.now());
   _database.Run("REPLACE INTO password_resets VALUES (?, ?, ?)", profile, Digest(token), TimeIn(kResetLifetime));
   SendMail(_config, {address, "Your Pitwall password",
                      fmt::format("Open this link to choose a new password. It works once, for {} minutes.\n\n"
@@ -89,15 +95,17 @@ bool Accounts::IsResetPending(std::string_view token) {
 }
 
 void Accounts::ResetPassword(std::string_view token, std::string_view password) {
-  const std::string hash = HashNewPassword(password), type(kEmail);
+  // Only a pending token comes here, so the hash is no client's to pay for.
+  const std::string hash = HashNewPassword(password, ""), type(kEmail);
   _database.Transact([&] {
     const auto profile = _database.Value(
         "DELETE FROM password_resets WHERE token = ? AND expires > ? RETURNING profile", Digest(token), TimeIn({}));
     if (!profile) throw Refusal(reason::kForbidden, "The link has expired or was used already");
     const auto address = _database.Value(
         "UPDATE identities SET password = ? WHERE profile = ? AND type = ? RETURNING id", hash, *profile, type);
+    _database.Run("DELETE FROM identities WHERE profile = ? AND type != ?", *profile, type);
     _database.Run("DELETE FROM logins WHERE profile = ?", *profile);
-    _failedLogins.Forget(address.value());
+    _failedLogins.ForgetAllFrom(ClientKey(address.value(), ""));
   });
 }
 
@@ -122,14 +130,15 @@ std::string Accounts::StoredId(const Credentials& credentials) {
   return credentials.id;
 }
 
-std::string Accounts::StoredPassword(const Credentials& credentials) {
-  return credentials.type == kEmail ? HashNewPassword(credentials.secret) : "";
+std::string Accounts::StoredPassword(const Credentials& credentials, const std::string& client) {
+  return credentials.type == kEmail ? HashNewPassword(credentials.secret, client) : "";
 }
 
-std::string Accounts::HashNewPassword(std::string_view password) {
+std::string Accounts::HashNewPassword(std::string_view password, const std::string& client) {
   if (password.empty() || password.size() > Arguments::kUsualLength) {
     throw Refusal(reason::kMalformed, "The password is empty or too long");
   }
+  _hashesOfClient.Spend(client, _config.now());
   return _hasher.Hash(password);
 }
 

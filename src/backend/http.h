@@ -13,6 +13,8 @@ struct Request {
   /// The value of the "Authorization" header.
   std::string_view authorization;
   std::string_view body;
+  /// The address of the client who sent it, for what each client may do. Empty inside the process.
+  std::string_view client;
 };
 
 struct Response {

@@ -35,6 +35,13 @@ inline constexpr std::string_view kFacebook = "facebook";
 inline constexpr std::string_view kGoogle = "google";
 }  // namespace identity_type
 
+/// Player attributes that the backend itself reads.
+namespace attribute {
+/// Whole numbers above 0, granted by the game at its next sync.
+inline constexpr std::string_view kGiftCash = "gift-cash";
+inline constexpr std::string_view kGiftTokens = "gift-tokens";
+}  // namespace attribute
+
 /// Why a request failed.
 namespace reason {
 inline constexpr int kMalformed = 40001;

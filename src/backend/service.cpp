@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "backend/accounts.h"
 #include "backend/input.h"
 #include "backend/records.h"
@@ -53,8 +55,9 @@ class Service::Core {
  private:
   // Each gives the JSON text of the reply's member "data".
   std::string Perform(std::string_view name, const Request& request);
-  std::string PerformFor(const std::string& profile, std::string_view name, const Arguments& arguments);
-  std::string LogIn(const Arguments& arguments);
+  std::string PerformFor(const std::string& profile, std::string_view name, const Arguments& arguments,
+                         const std::string& client);
+  std::string LogIn(const Arguments& arguments, const std::string& client);
 
   void RequireOurApp(const Arguments& arguments) const;
 };
@@ -75,10 +78,11 @@ Response Service::Core::Route(const Request& request) {
 
 std::string Service::Core::Perform(std::string_view name, const Request& request) {
   const Arguments arguments(request.body);
-  if (name == operation::kLogIn) return LogIn(arguments);
+  const std::string client(request.client);
+  if (name == operation::kLogIn) return LogIn(arguments, client);
   if (name == operation::kSendPasswordReset) {
     RequireOurApp(arguments);
-    accounts.SendPasswordReset(arguments.Text("email"));
+    accounts.SendPasswordReset(arguments.Text("email"), client);
     return kNothing;
   }
 
@@ -87,10 +91,11 @@ std::string Service::Core::Perform(std::string_view name, const Request& request
   if (const std::string meant = arguments.Text("profileId"); !meant.empty() && meant != profile) {
     throw Refusal(reason::kForbidden, "The login is another player's");
   }
-  return PerformFor(profile, name, arguments);
+  return PerformFor(profile, name, arguments, client);
 }
 
-std::string Service::Core::PerformFor(const std::string& profile, std::string_view name, const Arguments& arguments) {
+std::string Service::Core::PerformFor(const std::string& profile, std::string_view name, const Arguments& arguments,
+                                      const std::string& client) {
   using namespace operation;
   if (name == kReadEntity) {
     const auto data = records.ReadEntity(profile, arguments.Text("entityType"));
@@ -107,7 +112,7 @@ std::string Service::Core::PerformFor(const std::string& profile, std::string_vi
   } else if (name == kSetPlayerName) {
     records.SetName(profile, arguments.Text("name", kMaxPlayerNameLength));
   } else if (name == kAttachIdentity) {
-    accounts.Attach(profile, CredentialsOf(arguments));
+    accounts.Attach(profile, CredentialsOf(arguments), client);
   } else if (name == kDeletePlayer) {
     accounts.Delete(profile);
   } else if (name == kWriteGlobal) {
@@ -118,10 +123,10 @@ std::string Service::Core::PerformFor(const std::string& profile, std::string_vi
   return kNothing;
 }
 
-std::string Service::Core::LogIn(const Arguments& arguments) {
+std::string Service::Core::LogIn(const Arguments& arguments, const std::string& client) {
   RequireOurApp(arguments);
   const auto login =
-      accounts.LogIn(CredentialsOf(arguments), arguments.Text("profileId"), arguments.Flag("forceCreate"));
+      accounts.LogIn(CredentialsOf(arguments), arguments.Text("profileId"), arguments.Flag("forceCreate"), client);
   return Dump({{"profileId", login.profile},
                {"token", login.token},
                {"playerName", records.Name(login.profile)},
@@ -172,6 +177,13 @@ Response Service::Refuse(int reasonCode, const std::string& message) {
 
 std::optional<Service::Problem> Service::SetAttribute(const std::string& player, const std::string& name,
                                                       const std::string& value) {
+  if (name == attribute::kGiftCash || name == attribute::kGiftTokens) {
+    int amount = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
+    if (error != std::errc() || end != value.data() + value.size() || amount <= 0) {
+      return fmt::format("A gift is a whole number above 0, such as 50000, not \"{}\"", value);
+    }
+  }
   return ProblemOf([&] { _core->records.WriteAttributes(_core->accounts.FindProfile(player), {{name, value}}); });
 }
 

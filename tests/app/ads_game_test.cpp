@@ -180,5 +180,18 @@ TEST_F(AdsGameTest, TheMainMenuShowsAPromotionWhereTheProfileHasAFeed) {
   }
 }
 
+TEST_F(AdsGameTest, APromotionWhosePictureFailsKeepsTheStockPictureAndItsLink) {
+  StartAs("phone", {{"zp_promo_server", ""}, {"zp_promo_1", "Lost Rally,missing.png,games.pitwall.rally,,,"}});
+  Do("play hub");
+  StartAs("phone", {{"zp_promo_server", ""}, {"zp_promo_1", "Lost Rally,missing.png,games.pitwall.rally,,,"}});
+  Do({"wait scene main_menu", "wait 3"});
+  EXPECT_TRUE(log.Contains("zephron failed to load cross promo image"));
+  const auto* tile = Find<Zephron::UITileAd>();
+  ASSERT_NE(tile, nullptr) << "the tile was hidden";
+  EXPECT_EQ(tile->txtTitle->GetText(), "Lost Rally");
+  EXPECT_TRUE(tile->imgTile->IsEnabled() && tile->imgTile->texture) << "the stock picture";
+  EXPECT_TRUE(game->CanClick("#promo/tap"));
+}
+
 }  // namespace
 }  // namespace pitwall

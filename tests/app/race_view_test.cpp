@@ -153,6 +153,14 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
   EXPECT_FALSE(audio.audioMulti->IsPlaying());
   Do({"click #resume", "click #speed2"});
   EXPECT_EQ(Manager().gameSpeed, 2);
+  // Escape works the pause button: it opens the panel, and closes it again with the game paused.
+  Do({"key Escape", "wait 0.1"});
+  EXPECT_TRUE(Manager().menuOpen);
+  Manager().SelectGameSpeed(1);
+  Do({"key Escape", "wait 0.1"});
+  EXPECT_FALSE(Manager().menuOpen);
+  EXPECT_EQ(Manager().gameSpeed, 0);
+  Do("click #speed2");
   EXPECT_FALSE(music.Source().IsPlaying());
   Do({"click #speed0", "click #quit", "wait 0.5"});
   EXPECT_TRUE(music.Source().IsPlaying());

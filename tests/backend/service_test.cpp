@@ -62,9 +62,11 @@ class SmtpServer {
 
 class ServiceTest : public testing::Test {
  protected:
-  int Post(std::string_view operation, json arguments) {
+  int Post(std::string_view operation, json arguments, std::string_view client = "") {
     if (!_service) _service = std::get<0>(Service::Open(config));
-    const Response response = _service->Handle({true, fmt::format("/api/{}", operation), "", arguments.dump()});
+    const std::string target = fmt::format("/api/{}", operation), body = arguments.dump();
+    const Response response = _service->Handle({true, target, "", body, client});
+    lastError = json::parse(response.body).value("error", "");
     return json::parse(response.body).value("reason_code", 0);
   }
   int LogIn(const char* type, const char* id, const char* secret) {
@@ -73,6 +75,7 @@ class ServiceTest : public testing::Test {
   int Get(std::string_view target) { return _service->Handle({.target = target}).status; }
 
   TempFolder folder;
+  std::string lastError;
   Timestamp now = Timestamp(1000h);
   Config config{
       .dataFolder = folder.Path(), .contentFolder = folder.Path(), .cheapPasswordHashes = true, .now = [this] {
@@ -94,6 +97,22 @@ TEST_F(ServiceTest, GuessingAPasswordGetsEverSlower) {
   now += 10min;
   EXPECT_EQ(LogIn("email", "a@b.org", "right"), 0);
   EXPECT_EQ(LogIn("email", "a@b.org", "wrong"), reason::kWrongPassword);
+}
+
+TEST_F(ServiceTest, AClientsBudgetOfNewProfilesSaysTheWaitAndGrowsBackWithTime) {
+  int guests = 0;
+  const auto newGuest = [&](const char* client) {
+    return Post("login", {{"type", "anonymous"}, {"id", fmt::format("{:032}", ++guests)}, {"forceCreate", true}},
+                client);
+  };
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(newGuest("192.0.2.1"), 0);
+  EXPECT_EQ(newGuest("192.0.2.1"), reason::kTooManyAttempts);
+  EXPECT_THAT(lastError, HasSubstr("Try again in 180 s"));
+  EXPECT_EQ(newGuest("192.0.2.2"), 0);
+  EXPECT_EQ(newGuest(""), 0) << "the game's own backend has nobody else to keep apart";
+  now += 3min;
+  EXPECT_EQ(newGuest("192.0.2.1"), 0);
+  EXPECT_EQ(newGuest("192.0.2.1"), reason::kTooManyAttempts);
 }
 
 TEST_F(ServiceTest, AnOutsideIdentityCountsOnlyOnceVerified) {

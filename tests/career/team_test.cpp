@@ -218,6 +218,19 @@ TEST_F(TeamTest, ABackmarkersObjectivesDependOnTheLevel) {
   }
 }
 
+TEST_F(TeamTest, InAFieldOfTwoTeamsASponsorAsksForTheWin) {
+  Json definition = Json::parse(Entity("season.ignition-cup"));
+  definition["teams"] = Json::array({definition["teams"][0], definition["teams"][1]});
+  StartSeason(definition.dump());
+  ManagementData::Player().level = 2;
+  for (const bool isMain : {true, false}) {
+    for (const SponsorResource* offer : Sponsors().InterestedSponsors(isMain)) {
+      EXPECT_EQ(offer->bonusRaceObjective, 1);
+      if (isMain) EXPECT_EQ(offer->bonusSeasonObjective, 1);
+    }
+  }
+}
+
 TEST_F(TeamTest, SponsorsPayForObjectivesThatAreMet) {
   ASSERT_TRUE(Sponsors().MainSponsor.JsonImport(R"({"amount": 10, "_expires": 8, "contracted": true,
       "bonusRace": 100, "bonusRaceObjective": 5, "bonusSeason": 1000, "bonusSeasonObjective": 10})"));

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -68,5 +69,14 @@ class ServerProcess {
   pid_t _id = 0;
   std::string _url;
 };
+
+/// A certificate of its own signing for the address 127.0.0.1, as an operator might make one, and its key.
+inline bool MakeSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+  const std::string command =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
+      "subjectAltName=IP:127.0.0.1 -keyout '" +
+      key.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
+}
 
 }  // namespace pitwall

@@ -188,6 +188,11 @@ class EasyUiSelectTest : public VRInputTest {
  protected:
   void Open(std::string_view mode, bool tv = false) {
     StartServices(Json::object(), tv ? DeviceClass::TV : DeviceClass::Phone, true);
+    OpenScreen(mode);
+  }
+
+  /// Another screen, with the services as they are.
+  void OpenScreen(std::string_view mode) {
     LoadScene(fmt::format(R"(<Canvas><Column anchor="Center" gap="20">
         <Button name="first" text="First"/>
         <Button name="second" text="Second"/>
@@ -221,6 +226,20 @@ TEST_F(EasyUiSelectTest, AWaitingModeSelectsAtTheFirstControllerInput) {
   RunFrames(2);
   EXPECT_EQ(Focused(), "second");
   EXPECT_EQ(Named("first").Get<Control>()->highlight, Color(0, 1, 0, 1));
+}
+
+TEST_F(EasyUiSelectTest, WaitingOnceWaitsOnlyUntilAControllerHasBeenUsed) {
+  Open("WairForControllerInputOnce");
+  EXPECT_EQ(Focused(), "");
+  Push(PadCountEvent{1});
+  Push(PadAxisEvent{PadAxis::LeftX, 1});
+  RunFrames(2);
+  EXPECT_EQ(Focused(), "second");
+  Push(PadAxisEvent{PadAxis::LeftX, 0});
+  OpenScreen("WairForControllerInputOnce");
+  EXPECT_EQ(Focused(), "second") << "a controller was used before";
+  OpenScreen("WairForControllerInput");
+  EXPECT_NE(Focused(), "second");
 }
 
 TEST_F(EasyUiSelectTest, ATelevisionDoesNotWaitWhenTold) {

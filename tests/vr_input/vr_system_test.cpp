@@ -271,12 +271,16 @@ TEST_F(VRSystemTest, ARuntimeThatAsksToLeaveVRPressesBack) {
   EXPECT_EQ(input.BackVRState(), 0);
 }
 
-TEST_F(VRSystemTest, AViewerThatAsksForVROffSwitchesItOff) {
+TEST_F(VRSystemTest, AViewerSwitchesVRAsItsSceneAsks) {
   StartServices({{"vr", "DuvoVR"}, {"enableVRAtStart", true}});
   EXPECT_TRUE(VR().IsVREnabled());
-  LoadScene(R"(<Camera name="eye" tag="MainCamera"><UniversalVRViewer startMode="Off"/></Camera>)");
-  RunFrames(2);
-  EXPECT_FALSE(VR().IsVREnabled());
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    LoadScene(fmt::format(R"(<Camera name="eye" tag="MainCamera"><UniversalVRViewer startMode="{}"/></Camera>)",
+                          on ? "On" : "Off"));
+    RunFrames(2);
+    EXPECT_EQ(VR().IsVREnabled(), on);
+  }
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+std::chrono::milliseconds Milliseconds(double seconds) {
+  return std::chrono::milliseconds(static_cast<std::int64_t>(seconds * 1000));
+}
+
 Config DefaultConfig() {
   const auto install = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
   return {.dataFolder = "pitwall-server-data",
@@ -82,6 +86,21 @@ int Main(int count, char** arguments) {
   app.add_option("--port", listening.port, "0 takes any free port")->check(CLI::Range(0, 65535));
   auto* certificate = app.add_option("--cert", listening.certificateFile, "PEM certificate chain, for HTTPS");
   certificate->needs(app.add_option("--key", listening.keyFile, "PEM private key")->needs(certificate));
+  app.add_flag("--behind-tls-proxy", listening.behindTlsProxy,
+               "Serve plain HTTP on a host that others reach, since a proxy in front of it speaks HTTPS");
+  app.add_option("--trusted-proxy", listening.trustedProxies,
+                 "The address of a reverse proxy, whose X-Forwarded-For names the client; may be repeated");
+  app.add_option("--connections-per-address", listening.connectionsPerAddress,
+                 "The most connections that one client address holds at once")
+      ->check(CLI::PositiveNumber);
+  app.add_option_function<double>(
+         "--handshake-seconds", [&](double seconds) { listening.deadlines.handshake = Milliseconds(seconds); },
+         "How long a client may take to begin TLS")
+      ->check(CLI::PositiveNumber);
+  app.add_option_function<double>(
+         "--head-seconds", [&](double seconds) { listening.deadlines.head = Milliseconds(seconds); },
+         "How long a client may take to send a request's head")
+      ->check(CLI::PositiveNumber);
   app.add_option("--public-url", config.publicUrl, "How a browser reaches this server, for links in mails");
   app.add_option("--app-id", config.appId, "The id that apps must present");
   app.add_option("--login-seconds", loginSeconds, "How long a login lasts")->check(CLI::PositiveNumber);
@@ -112,6 +131,11 @@ int Main(int count, char** arguments) {
       return *setAttribute ? service.SetAttribute(player, name, value)
                            : service.WriteGlobal(name, ReadWholeFile(file).value_or(""));
     });
+    if (!problem && *setAttribute) {
+      fmt::print("Set {} of {} to \"{}\". The game takes it at its next sync.\n", name, player, value);
+    } else if (!problem) {
+      fmt::print("Wrote the global entity {} from {}.\n", name, file);
+    }
   }
   if (problem) fmt::print(stderr, "pitwall-server: {}\n", *problem);
   return problem ? EXIT_FAILURE : EXIT_SUCCESS;

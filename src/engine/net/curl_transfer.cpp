@@ -1,6 +1,7 @@
 #include "engine/net/curl_transfer.h"
 
 #include <fmt/format.h>
+#include <openssl/x509_vfy.h>
 
 #include <utility>
 
@@ -10,6 +11,26 @@ namespace {
 constexpr long kMaxRedirections = 5;
 
 }  // namespace
+
+WebProblem CurlTransfer::ProblemOf(CURLcode code) const {
+  switch (code) {
+    case CURLE_COULDNT_CONNECT:
+      return WebProblem::kRefused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return WebProblem::kTimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION: {
+      // A chain that was found good leaves only the name to have failed. Curl checks the name itself, and then
+      // gives the result as unspecified.
+      long verified = X509_V_OK;
+      curl_easy_getinfo(_easy, CURLINFO_SSL_VERIFYRESULT, &verified);
+      const bool isName = verified == X509_V_OK || verified == X509_V_ERR_UNSPECIFIED ||
+                          verified == X509_V_ERR_HOSTNAME_MISMATCH || verified == X509_V_ERR_IP_ADDRESS_MISMATCH;
+      return isName ? WebProblem::kOtherServersCertificate : WebProblem::kUntrustedCertificate;
+    }
+    default:
+      return WebProblem::kOther;
+  }
+}
 
 void CurlPool::Run(std::chrono::milliseconds wait) {
   if (wait.count() > 0) curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(wait.count()), nullptr);
@@ -86,10 +107,10 @@ void CurlTransfer::End(CURLcode code) {
       _outcome = {.error = kTooLargeError};
       break;
     case CURLE_ABORTED_BY_CALLBACK:
-      _outcome = {.error = "The server stopped answering"};
+      _outcome = {.error = "The server stopped answering", .problem = WebProblem::kTimedOut};
       break;
     default:
-      _outcome = {.error = *_errorText ? _errorText : curl_easy_strerror(code)};
+      _outcome = {.error = *_errorText ? _errorText : curl_easy_strerror(code), .problem = ProblemOf(code)};
   }
 }
 

@@ -44,6 +44,7 @@ class CurlTransfer {
   static std::size_t OnData(const char* data, std::size_t size, std::size_t count, CurlTransfer* self);
   static int OnProgress(CurlTransfer* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t sent);
   void End(CURLcode code);
+  WebProblem ProblemOf(CURLcode code) const;
 
   CurlPool& _pool;
   const WebRequest& _request;

@@ -63,9 +63,9 @@ void Web::Serve(std::string origin, Handler handler) {
   SetRoute({.origin = std::move(origin), .handler = std::move(handler)});
 }
 
-void Web::Forward(std::string origin, std::string address) {
+void Web::Forward(std::string origin, std::string address, std::string trusted) {
   if (address.ends_with('/')) address.pop_back();
-  SetRoute({.origin = std::move(origin), .address = std::move(address)});
+  SetRoute({.origin = std::move(origin), .address = std::move(address), .trusted = std::move(trusted)});
 }
 
 void Web::SetRoute(Route route) {
@@ -80,7 +80,7 @@ void Web::Poll() {
   for (const auto& job : jobs) {
     if (job->transfer->_done) continue;
     if (!_online) {
-      job->outcome = {.error = "No network connection"};
+      job->outcome = {.error = "No network connection", .problem = WebProblem::kOffline};
     } else if (!job->socket) {
       Begin(*job);
     }
@@ -108,6 +108,7 @@ void Web::Begin(Job& job) {
     job.outcome = {.error = "Not a valid web request"};
     return;
   }
+  const std::string* trusted = &_certificateFile;
   for (const Route& route : _routes) {
     const auto target = TargetAt(route.origin, request.url);
     if (!target) continue;
@@ -117,10 +118,11 @@ void Web::Begin(Job& job) {
       return;
     }
     request.url = route.address + std::string(*target);
+    if (!route.trusted.empty()) trusted = &route.trusted;
     break;
   }
   if (!_pool) _pool = std::make_unique<CurlPool>();
-  job.socket.emplace(*_pool, request, _certificateFile);
+  job.socket.emplace(*_pool, request, *trusted);
 }
 
 void Web::Finish(Job& job) {

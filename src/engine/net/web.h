@@ -23,12 +23,27 @@ struct WebRequest {
   std::size_t sizeLimit = 64 << 20;
 };
 
+/// Why no answer came, where a player or an operator can do something about it.
+enum class WebProblem {
+  kNone,
+  kOffline,
+  kRefused,
+  kTimedOut,
+  /// The certificate is signed by nobody that is trusted.
+  kUntrustedCertificate,
+  /// A trusted certificate of another server.
+  kOtherServersCertificate,
+  kOther,
+};
+
 struct WebResponse {
   /// 0 when no whole answer came.
   int status = 0;
   std::string body;
   /// Empty on success. A status outside 200 to 299 is an error too, and keeps its body.
   std::string error;
+  /// Of a network error.
+  WebProblem problem = WebProblem::kNone;
 
   bool Succeeded() const { return error.empty(); }
   bool IsNetworkError() const { return status == 0; }
@@ -73,8 +88,9 @@ class Web {
 
   /// From now on, requests to `origin` ("https://host") are answered inside the process.
   void Serve(std::string origin, Handler handler);
-  /// From now on, requests to `origin` go to `address` instead.
-  void Forward(std::string origin, std::string address);
+  /// From now on, requests to `origin` go to `address` instead, verified against the certificates in the PEM file
+  /// `trusted` when it is given.
+  void Forward(std::string origin, std::string address, std::string trusted = {});
 
   /// While off, every request fails as it would with no network: those under way, and those served inside too.
   void SetOnline(bool online) { _online = online; }
@@ -94,6 +110,7 @@ class Web {
     std::string origin;
     Handler handler;
     std::string address;
+    std::string trusted;
   };
 
   void Begin(Job& job);

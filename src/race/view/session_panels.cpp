@@ -57,8 +57,8 @@ void UIRaceHud::OnCreate() { _manager = GetObject().GetInParents<RaceManager>();
 
 void UIRaceHud::Update() {
   if (!_manager) return;
-  // Back, or Escape, works the pause button; pressed again, it resumes.
-  if (WasBackPressed()) _manager->menuOpen ? ResumeRace() : ClickMenu();
+  // Back, or Escape, works the pause button: it opens and closes the pause panel, and either way the game stands still.
+  if (WasBackPressed()) ClickMenu();
   if (buttonStartQuali) buttonStartQuali->SetActive(_manager->CanStartQuali());
   if (buttonStartRace) buttonStartRace->SetActive(_manager->CanStartRace());
   if (rootPaused) rootPaused->SetActive(_manager->menuOpen);

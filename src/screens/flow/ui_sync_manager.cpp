@@ -15,6 +15,7 @@
 #include "framework/identity/user_identity.h"
 #include "framework/settings/zp_settings.h"
 #include "screens/flow/ui_main_menu_manager.h"
+#include "services/backend/backend_client.h"
 #include "uikit/back_action.h"
 #include "uikit/layout/ui_standard_background.h"
 
@@ -28,6 +29,25 @@ constexpr int kSignInFailedCode = 150;
 
 std::string ConnectionError(int errorID) {
   return fmt::format("{} ({}). {}", Translate("Cant connct to server"), errorID, Translate("Please connect internet"));
+}
+
+/// The term that says in a line why the server could not be used, when the game knows; else empty.
+const char* ProblemTerm(ServerProblem problem) {
+  switch (problem) {
+    case ServerProblem::kUntrustedCertificate:
+      return "Server certificate untrusted";
+    case ServerProblem::kOtherServersCertificate:
+      return "Server certificate of another";
+    case ServerProblem::kRefused:
+      return "Server refused";
+    case ServerProblem::kTimedOut:
+      return "Server timed out";
+    case ServerProblem::kUnknownApp:
+      return "Server unknown app";
+    case ServerProblem::kNone:
+      break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -110,7 +130,8 @@ void UISyncManager::ContinueToManagement() {
 void UISyncManager::ShowError(const std::string& msg, const std::string& title) {
   if (_standardBg) _standardBg->HideLoadingUI();
   if (txtTitle) txtTitle->SetText(title.empty() ? Translate("No connection") : title);
-  txtError->SetText(msg);
+  const char* problem = ProblemTerm(Slot<BackendClient>().LastProblem());
+  txtError->SetText(*problem ? fmt::format("{}\n{}", msg, Translate(problem)) : msg);
   rootError->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "backend/protocol.h"
 #include "backend/secrets.h"
 #include "engine/core/callbacks.h"
+#include "engine/core/log.h"
 #include "engine/net/web.h"
 #include "engine/storage/encrypted_store.h"
 #include "services/backend/backend_connection.h"
@@ -40,6 +41,22 @@ std::optional<BackendFailure> FailureIn(const WebResponse& response) {
   }
   return BackendFailure{kNoAnswer, reason::kUnreachable,
                         response.Succeeded() ? "The answer is not the backend's" : response.error};
+}
+
+ServerProblem ProblemOf(const WebResponse& response, const std::optional<BackendFailure>& failure) {
+  if (failure && failure->reasonCode == reason::kUnknownApp) return ServerProblem::kUnknownApp;
+  switch (response.problem) {
+    case WebProblem::kUntrustedCertificate:
+      return ServerProblem::kUntrustedCertificate;
+    case WebProblem::kOtherServersCertificate:
+      return ServerProblem::kOtherServersCertificate;
+    case WebProblem::kRefused:
+      return ServerProblem::kRefused;
+    case WebProblem::kTimedOut:
+      return ServerProblem::kTimedOut;
+    default:
+      return ServerProblem::kNone;
+  }
 }
 
 }  // namespace
@@ -181,6 +198,10 @@ void BackendClient::Receive(const WebResponse& response) {
   Call call = std::move(_queue.front());
   _queue.pop_front();
   const std::optional<BackendFailure> failure = FailureIn(response);
+  const ServerProblem problem = ProblemOf(response, failure);
+  if (std::exchange(_lastProblem, problem) != problem && problem != ServerProblem::kNone) {
+    LogError("The backend at {} cannot be used: {}", server, failure->error);
+  }
 
   if (failure && failure->reasonCode == reason::kNotLoggedIn && IsLoggedIn() &&
       std::exchange(call.mayRenewLogin, false)) {

@@ -27,6 +27,17 @@ struct StoredLogin {
   std::string profileId;
 };
 
+/// Why the server could not be reached or would not have this game, as the player is told it in one line.
+enum class ServerProblem {
+  kNone,
+  kUntrustedCertificate,
+  kOtherServersCertificate,
+  kRefused,
+  kTimedOut,
+  /// The server wants another `bcAppID` or `bcSecret`.
+  kUnknownApp,
+};
+
 /// The game's end of the backend: `Slot<BackendClient>()`. Every request ends in one of its two callbacks, in a later
 /// frame; either may be empty. Requests reach the backend in the order in which they were made. A login that has
 /// expired is renewed unnoticed.
@@ -64,6 +75,8 @@ class BackendClient {
   void ListFiles(std::string_view category, SuccessCallback success, FailureCallback failure);
 
   bool IsIdle() const { return _queue.empty(); }
+  /// Of the last answer, or of its absence. A change is logged with the details.
+  ServerProblem LastProblem() const { return _lastProblem; }
 
  private:
   struct App {
@@ -94,6 +107,7 @@ class BackendClient {
   /// The first is on its way while `_sending` is set.
   std::deque<Call> _queue;
   bool _sending = false;
+  ServerProblem _lastProblem = ServerProblem::kNone;
 };
 
 }  // namespace pitwall

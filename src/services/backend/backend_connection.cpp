@@ -64,7 +64,7 @@ Web::Handler EmbeddedHandler(std::shared_ptr<backend::Service> service) {
   };
 }
 
-Result<> ConnectToServer(std::string_view url) {
+Result<> ConnectToServer(std::string_view url, const std::filesystem::path& trusted) {
   while (url.ends_with('/')) url.remove_suffix(1);
   if (url.starts_with(kPlain)) {
     if (!IsLoopback(Split(url.substr(kPlain.size()), '/').front())) {
@@ -73,7 +73,8 @@ Result<> ConnectToServer(std::string_view url) {
   } else if (!url.starts_with(kSecure)) {
     return Fail("\"{}\" is not a server's address, such as https://example.org:{}", url, backend::kDefaultPort);
   }
-  Slot<Web>().Forward(std::string(kBackendOrigin), std::string(url));
+  if (!trusted.empty() && !ReadFile(trusted)) return Fail("Cannot read the certificates in {}", trusted.string());
+  Slot<Web>().Forward(std::string(kBackendOrigin), std::string(url), trusted);
   Slot<BackendClient>().server = url;
   return {};
 }

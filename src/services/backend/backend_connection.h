@@ -22,7 +22,8 @@ backend::Config EmbeddedBackendConfig(const std::filesystem::path& dataFolder);
 Result<> ConnectToEmbeddedBackend(backend::Config config);
 Web::Handler EmbeddedHandler(std::shared_ptr<backend::Service> service);
 
-/// Uses a `pitwall-server`. Plain HTTP is refused unless the server is on this machine.
-Result<> ConnectToServer(std::string_view url);
+/// Uses a `pitwall-server`. Plain HTTP is refused unless the server is on this machine. With `trusted`, a PEM file of
+/// certificates, the server is verified against those rather than the system's.
+Result<> ConnectToServer(std::string_view url, const std::filesystem::path& trusted = {});
 
 }  // namespace pitwall

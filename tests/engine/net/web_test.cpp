@@ -65,15 +65,20 @@ TEST_F(WebTest, PostsThroughAForwardedOrigin) {
 }
 
 TEST_F(WebTest, FailuresEndWithAReason) {
-  const std::pair<WebRequest, const char*> cases[] = {
-      {{.url = address + "/missing"}, "HTTP 404"},
-      {{.url = address + "/echo", .body = "too long", .sizeLimit = 4}, "larger than allowed"},
-      {{.url = address + "/half", .stallTimeout = 100ms}, "stopped answering"},
-      {{.url = address + "/local"}, "not supported"},
-      {{.url = address + "/echo", .headers = {{"A", "b\r\nC: d"}}}, "Not a valid"},
-      {{.url = "file:///etc/passwd"}, "Not a valid"},
+  const std::tuple<WebRequest, const char*, WebProblem> cases[] = {
+      {{.url = address + "/missing"}, "HTTP 404", WebProblem::kNone},
+      {{.url = address + "/echo", .body = "too long", .sizeLimit = 4}, "larger than allowed", WebProblem::kNone},
+      {{.url = address + "/half", .stallTimeout = 100ms}, "stopped answering", WebProblem::kTimedOut},
+      {{.url = address + "/local"}, "not supported", WebProblem::kOther},
+      {{.url = address + "/echo", .headers = {{"A", "b\r\nC: d"}}}, "Not a valid", WebProblem::kNone},
+      {{.url = "file:///etc/passwd"}, "Not a valid", WebProblem::kNone},
+      {{.url = "http://127.0.0.1:1/"}, "", WebProblem::kRefused},
   };
-  for (const auto& [request, reason] : cases) EXPECT_THAT(Fetch(request).error, HasSubstr(reason));
+  for (const auto& [request, reason, problem] : cases) {
+    const WebResponse response = Fetch(request);
+    EXPECT_THAT(response.error, HasSubstr(reason)) << request.url;
+    EXPECT_EQ(response.problem, problem) << request.url;
+  }
 }
 
 TEST_F(WebTest, ReportsProgressAndNoticesTheNetworkGoing) {

@@ -71,6 +71,8 @@ struct FakeSocial : SocialService {
     done(true);
   }
   void Answer(bool succeeded) { std::exchange(answer, {})(signedIn = succeeded); }
+  /// Reports a sign-in that succeeded, while the session still says signed out.
+  void AnswerWithoutSession() { std::exchange(answer, {})(true); }
 
   bool signedIn = false;
   std::function<void(bool)> answer;
@@ -96,6 +98,13 @@ TEST_F(PlatformTest, AScoreWaitsForOneSignIn) {
   EXPECT_THAT(social.scores, ElementsAre("board-17 1200", "wins 4"));
   EXPECT_THAT(signIns, ElementsAre(false, true, true));
   EXPECT_FALSE(social.answer);
+
+  // The waiting request runs once after the sign-in and asks for no second one, even when the session is not there.
+  social.signedIn = false;
+  play.PostScore("laps", 300, true);
+  social.AnswerWithoutSession();
+  EXPECT_FALSE(social.answer) << "asked to sign in again";
+  EXPECT_THAT(social.scores, ElementsAre("board-17 1200", "wins 4"));
 }
 
 TEST_F(PlatformTest, SigningInFromASceneFailsAtOnce) {

@@ -184,6 +184,30 @@ TEST_P(Backend, APasswordIsResetThroughAMailedLinkThatWorksOnce) {
   EXPECT_EQ(Reason(&BackendClient::LogIn, BackendIdentity{"email", kAda.id, "new & better"}, false), 0);
 }
 
+TEST_P(Backend, AResetShutsOutWhoeverAttachedTheAddressFirst) {
+  const std::string squattersToken = BecomeNewGuest();
+  const StoredLogin squatter = Client().GetStoredLogin();
+  ASSERT_EQ(Reason(&BackendClient::AttachIdentity, BackendIdentity{"email", kAda.id, "squatted"}), 0);
+
+  BecomeNewGuest();
+  EXPECT_EQ(Reason(&BackendClient::LogIn, kAda, false), kWrongPassword);
+  ASSERT_EQ(Reason(&BackendClient::SendPasswordReset, kAda.id), 0);
+  std::smatch link;
+  const std::string mail = *ReadFile(*std::filesystem::directory_iterator(data / "outbox"));
+  ASSERT_TRUE(std::regex_search(mail, link, std::regex(R"(/reset\?(token=\w+))")));
+  EXPECT_EQ(Fetch("/reset", link.str(1) + "&password=mine").status, 200);
+  ASSERT_EQ(Reason(&BackendClient::LogIn, BackendIdentity{"email", kAda.id, "mine"}, true), 0);
+  const std::string owned = Profile();
+  EXPECT_EQ(owned, squatter.profileId) << "the address keeps the profile that it was attached to";
+  Ask(&BackendClient::WriteEntity, "Car", R"({"owner":"ada"})");
+
+  EXPECT_EQ(PostReason("entity/read", ToText({{"entityType", "Car"}}), squattersToken), kNotLoggedIn);
+  Client().SetStoredLogin(squatter);
+  EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), 0);
+  EXPECT_NE(Profile(), owned);
+  EXPECT_EQ(Entity("Car"), nullptr);
+}
+
 TEST_P(Backend, AnExpiredTokenIsRefusedAndTheClientGetsANewOne) {
   Start(1s);
   const std::string token = BecomeNewGuest();
@@ -261,6 +285,9 @@ TEST_P(Backend, AnOperatorWritesAttributesAndGlobalEntitiesWhileItRuns) {
   EXPECT_TRUE(ServerProcess::Operate(data, {"set-attribute", kAda.id, "gift-cash", "500"}));
   EXPECT_TRUE(ServerProcess::Operate(data, {"set-attribute", Profile(), "last-commit", "*"}));
   EXPECT_FALSE(ServerProcess::Operate(data, {"set-attribute", "nobody", "gift-cash", "500"}));
+  for (const char* notAGift : {"abc", "1.5", "-3", "0", "99999999999", ""}) {
+    EXPECT_FALSE(ServerProcess::Operate(data, {"set-attribute", kAda.id, "gift-tokens", notAGift})) << notAGift;
+  }
   EXPECT_EQ(cup(), (Json{{"races", 4}}));
   EXPECT_EQ(Attributes(), (Json{{"gift-cash", "500"}, {"last-commit", "*"}}));
 }
@@ -278,21 +305,30 @@ TEST(BackendConnection, SendsCredentialsInTheClearOnlyToThisMachine) {
   }
 }
 
-TEST(BackendConnection, VerifiesTheServersCertificate) {
+TEST(BackendConnection, VerifiesTheServerAndSaysWhyItCannotBeUsed) {
   const TempFolder folder;
   const std::string key = folder.Path() / "key.pem", certificate = folder.Path() / "certificate.pem";
-  ASSERT_EQ(std::system(fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -addext "
-                                    "subjectAltName=IP:127.0.0.1 -keyout '{}' -out '{}' 2>/dev/null",
-                                    key, certificate)
-                            .c_str()),
-            0);
-  const ServerProcess server(folder.Path(), {"--cert", certificate, "--key", key});
+  ASSERT_TRUE(MakeSelfSignedCertificate(certificate, key));
+  const ServerProcess server(folder.Path(), {"--cert", certificate, "--key", key, "--app-id", "pitwall"});
   const Slots slots;
   Slot<Web>().SetWaitsForReplies(true);
-  ASSERT_TRUE(ConnectToServer(server.Url()));
-  EXPECT_THAT(Ask(&BackendClient::LogInAnonymously).failure.error, HasSubstr("certificate"));
-  Slot<Web>().TrustCertificates(certificate);
-  EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), 0);
+  Client().SetUp("", "pitwall", "1.0");
+  const std::string port = server.Url().substr(server.Url().rfind(':'));
+  const std::tuple<std::string, std::string, ServerProblem> cases[] = {
+      {server.Url(), "", ServerProblem::kUntrustedCertificate},
+      {"https://localhost" + port, certificate, ServerProblem::kOtherServersCertificate},
+      {"https://127.0.0.1:1", certificate, ServerProblem::kRefused},
+      {server.Url(), certificate, ServerProblem::kNone},
+  };
+  for (const auto& [url, trusted, problem] : cases) {
+    ASSERT_TRUE(ConnectToServer(url, trusted));
+    Ask(&BackendClient::LogInAnonymously);
+    EXPECT_EQ(Client().LastProblem(), problem) << url << " " << trusted;
+  }
+  Client().SetUp("", "another", "1.0");
+  EXPECT_EQ(Reason(&BackendClient::LogInAnonymously), kUnknownApp);
+  EXPECT_EQ(Client().LastProblem(), ServerProblem::kUnknownApp);
+  EXPECT_FALSE(ConnectToServer(server.Url(), folder.Path() / "absent.pem"));
 }
 
 TEST(BackendConnection, TheServerReadsNoEndlessHead) {
