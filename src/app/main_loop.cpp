@@ -14,18 +14,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Where the display does not pace the frames, this does.
-constexpr auto kShortestFrame = 6ms;
+/// The pace where neither the game nor the display sets one.
+constexpr int kDefaultFrameRate = 60;
 constexpr auto kBackgroundNap = 50ms;
 
-std::chrono::steady_clock::duration ShortestFrame() {
-  const int target = Time::TargetFrameRate();
-  if (target <= 0) return kShortestFrame;
-  return std::max<std::chrono::steady_clock::duration>(
-      kShortestFrame, std::chrono::duration_cast<std::chrono::steady_clock::duration>(1s) / target);
-}
-
 }  // namespace
+
+std::chrono::steady_clock::duration FramePeriod(int targetFrameRate, int displayRate) {
+  const int rate = targetFrameRate > 0 ? targetFrameRate : displayRate > 0 ? displayRate : kDefaultFrameRate;
+  return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+}
 
 void RunMainLoop(Engine& engine, Window& window) {
   SystemInput system(window);
@@ -33,7 +31,9 @@ void RunMainLoop(Engine& engine, Window& window) {
   auto previous = std::chrono::steady_clock::now();
 
   while (!Engine::IsQuitting() && !system.WasClosed()) {
-    std::this_thread::sleep_until(previous + (system.IsInBackground() ? kBackgroundNap : ShortestFrame()));
+    std::this_thread::sleep_until(previous + (system.IsInBackground()
+                                                  ? kBackgroundNap
+                                                  : FramePeriod(Time::TargetFrameRate(), window.RefreshRate())));
     const auto now = std::chrono::steady_clock::now();
     const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
 

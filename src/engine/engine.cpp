@@ -111,6 +111,8 @@ void Engine::LogicFrame(float realSeconds, float gameSeconds, const std::functio
   world.RunAnimations();
   if (Physics* physics = Slots::Find<Physics>()) physics->Step(gameSeconds);
 
+  // What the updates turned on starts now and joins the late updates, so that it is in place when the frame is drawn.
+  world.RunStarts();
   world.RunLateUpdates();
   Slot<Audio>().Advance(realSeconds);
   if (draw) draw();

@@ -4,6 +4,7 @@
 #include "uikit/audio/background_music_manager.h"
 #include "uikit/audio/ui_audio_manager.h"
 #include "uikit/layout/disable_on_start.h"
+#include "uikit/layout/label_mark.h"
 #include "uikit/layout/notch_adjuster.h"
 #include "uikit/layout/ui_aspect_ratio_switcher.h"
 #include "uikit/layout/ui_delay_animation.h"
@@ -20,6 +21,7 @@ void AddUikitComponents(ComponentTypes& types) {
   types.Add<BackgroundMusicManager>("BackgroundMusicManager");
   types.Add<UIAudioManager>("UIAudioManager");
   types.Add<DisableOnStart>("DisableOnStart");
+  types.Add<LabelMark>("LabelMark");
   types.Add<NotchAdjuster>("NotchAdjuster");
   types.Add<UIAspectRatioSwitcher>("UIAspectRatioSwitcher");
   types.Add<UIBindIcon>("UIBindIcon");

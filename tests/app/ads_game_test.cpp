@@ -164,6 +164,11 @@ TEST_F(AdsGameTest, OnADesktopNoAdEverInterrupts) {
   EXPECT_TRUE(AdTimes().empty());
   const Json events = Do("events")["events"];
   for (const Json& event : events) EXPECT_NE(event["name"], "zp.show-ad");
+  // Nor does the shop offer a rewarded video: the platform has no ad network to bring one.
+  Do({"click #tokens", "wait 1"});
+  EXPECT_TRUE(FindObject("Shop"));
+  EXPECT_FALSE(game->CanClick("#videoTokens"));
+  EXPECT_FALSE(game->CanClick("#videoCash"));
 }
 
 TEST_F(AdsGameTest, TheMainMenuShowsAPromotionWhereTheProfileHasAFeed) {

@@ -107,6 +107,20 @@ class GameTest : public testing::Test {
     throw std::runtime_error(fmt::format("the pad's way to \"{}\" keeps changing", target));
   }
 
+  /// The share of the screen's pixels that the next frame changes clearly: a view that opens in place changes little.
+  double NextFrameChange() {
+    const Picture before = OrThrow(game->Screenshot(), "screenshot");
+    game->Step();
+    const Picture after = OrThrow(game->Screenshot(), "screenshot");
+    constexpr int kClearly = 48;
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < before.Pixels().size(); ++i) {
+      const glm::ivec4 step = glm::abs(glm::ivec4(before.Pixels()[i]) - glm::ivec4(after.Pixels()[i]));
+      changed += std::max({step.r, step.g, step.b, step.a}) > kClearly;
+    }
+    return static_cast<double>(changed) / static_cast<double>(before.Pixels().size());
+  }
+
   static constexpr PadButton kDirections[] = {PadButton::DpUp, PadButton::DpDown, PadButton::DpLeft,
                                               PadButton::DpRight};
 

@@ -245,6 +245,20 @@ TEST_F(Hub, ACompletedSeasonShowsItsSummaryInsteadOfTheTiles) {
   Do({"click #race", "wait scene new-season"});
 }
 
+TEST_F(Hub, NoReminderOfTheDailyBonusStaysOverItsPicker) {
+  // The reminder that leaving the game planned falls due just as the bonus opens.
+  ManagementData::Player().GetDailyRewardTimer().StartTimer(60);
+  Do("wait 0.5");
+  GenerateLocalNotifications(false);
+  Do({"clock 61", "wait 1"});
+  EXPECT_TRUE(TheHub().dailyRewardUI->IsActiveInHierarchy());
+  EXPECT_FALSE(IsTextShown(Translate("Claim your daily reward."))) << Do("ui").dump();
+  // What is left to remind of is the next day's bonus.
+  for (const LocalNotification& pending : Slot<NotificationSchedule>().Pending()) {
+    EXPECT_GT(pending.due, Slot<Clock>().DeviceNow() + std::chrono::hours(23)) << pending.title;
+  }
+}
+
 TEST_F(Hub, TheNotificationPlanTakesTheRaceBeforeTheBonusAndTheTrainingOnATie) {
   const auto pending = [] {
     std::vector<std::pair<std::string, int>> plan;

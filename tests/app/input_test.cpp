@@ -1,10 +1,15 @@
+#include "engine/device/sensors.h"
+#include "engine/render/camera.h"
 #include "engine/render/xr.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_input.h"
 #include "framework/boot/startup_ui.h"
 #include "game_test.h"
 #include "race/sim/race_manager.h"
+#include "vr_input/input/universal_standalone_input_module.h"
 #include "vr_input/stereo/duvo_controller.h"
 #include "vr_input/vr/universal_vr_viewer.h"
+#include "vr_input/vr/vr_system.h"
 
 namespace pitwall {
 namespace {
@@ -31,6 +36,19 @@ TEST_F(GameTest, TypingKeepsSpaceInTheFieldAndTheArrowsStillTakeTheFocusOut) {
   EXPECT_EQ(Do("ui")["focus"], "team");
   Do({"key Down", "wait 0.3"});
   EXPECT_EQ(Do("ui")["focus"], "volume");
+}
+
+TEST_F(GameTest, AfterAClickTheFocusGoesToWhatTookThePlaceOfItsControl) {
+  options.app.launch = {.profile = "desktop"};
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 0.5"});
+  const Json focus = Do("ui")["focus"];
+  ASSERT_TRUE(focus.is_string());
+  EXPECT_TRUE(game->CanClick("#" + focus.get<std::string>())) << focus;
+  // The form's field takes what is typed before it is clicked.
+  Do({"click #email", "wait 0.5", "type me@example.org"});
+  EXPECT_EQ(Do("ui")["focus"], "address");
+  EXPECT_EQ(FindObject("address")->Get<TextInput>()->Value(), "me@example.org");
 }
 
 TEST_F(GameTest, GazeAloneSelectsInAHeadset) {
@@ -85,6 +103,36 @@ TEST_F(GameTest, GazeAloneGetsFromTheMenuToARunningRaceInEitherHeadset) {
   }
 }
 
+TEST_F(GameTest, InAHeadsetTheChosenViewsButtonStaysUnderTheReticle) {
+  // The race's views see through cameras of different angles, and the orthographic map through none; the interface
+  // hangs where it is in the world whichever of them draws.
+  for (const char* profile : {"phone-vr", "phone-vr-lens"}) {
+    SCOPED_TRACE(profile);
+    options.app.launch = {.profile = profile, .startScene = "selvane"};
+    Start();
+    Do("wait scene selvane");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#startQuali"); }, "qualifying", 600));
+    Do("gaze 2.5 #startQuali");
+    for (const auto& [button, view] :
+         {std::pair("#camMap", "map"), std::pair("#camTV", "tv"), std::pair("#camTiming", "timing"),
+          std::pair("#camMap", "map"), std::pair("#camOnboard", "onboard"), std::pair("#camTV", "tv")}) {
+      SCOPED_TRACE(button);
+      ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick(button); }, button, 600));
+      Do({fmt::format("gaze 2.5 {}", button), "wait 0.5"});
+      EXPECT_NE(FindObject(view), nullptr);
+      // Its picture fills each eye, with no flat band where the strip of the car panels lies on a flat screen.
+      const Camera* camera = Zephron::VRSystem::GetVRCamera();
+      ASSERT_NE(camera, nullptr);
+      EXPECT_EQ(camera->viewport, Vec4(0, 0, 1, 1));
+      const auto* gaze = Find<Zephron::UniversalStandaloneInputModule>();
+      ASSERT_NE(gaze, nullptr);
+      const Control* looked = gaze->CurrentRaycast.GetControl();
+      EXPECT_EQ(looked ? "#" + looked->GetObject().name : "nothing", std::string(button));
+    }
+    game.reset();
+  }
+}
+
 TEST_F(GameTest, TheLensRigShowsEachEyeUnderItsLensAndItsMenuChoosesTheHeadset) {
   options.app.launch = {.profile = "phone-vr-lens"};
   Start();
@@ -97,19 +145,50 @@ TEST_F(GameTest, TheLensRigShowsEachEyeUnderItsLensAndItsMenuChoosesTheHeadset) 
   EXPECT_NEAR(rig->deviceConfig.Width(), 2 * rig->deviceConfig.IPD, 12);
   EXPECT_EQ(rig->deviceConfig.deviceName, Zephron::Device::DEFAULT);
 
-  // A swipe to the right from the window's edge brings the menu in over both eyes; a touch there chooses.
-  EXPECT_FALSE(game->CanClick("#cardboard"));
+  // A mouse drag turns the head as fast as the hand moves: the interface goes along with it.
   const float middle = static_cast<float>(Slot<pitwall::Device>().screenSize.y) / 2;
-  for (const auto& [x, down] : {std::pair(40.0f, true), std::pair(400.0f, false)}) {
-    Slot<Input>().Push(PointerEvent{{x, middle}, down, true});
-    game->Step();
-  }
+  const auto drag = [&](std::initializer_list<float> xs) {
+    for (const float x : xs) {
+      Slot<Input>().Push(PointerEvent{{x, middle}, true});
+      game->Step();
+    }
+    Slot<Input>().Push(PointerEvent{{*std::rbegin(xs), middle}, false});
+    Do("wait 0.1");
+  };
+  drag({640, 660, 690});
+  EXPECT_NEAR(Slot<XR>().interfaceShift.x, 50, 3);
+  Slot<Sensors>().SetEmulatedView({0, 0});
+  Do("wait 0.1");
+
+  // A swipe to the right from the window's edge brings the menu in over both eyes, and turns nothing; a touch there
+  // chooses.
+  EXPECT_FALSE(game->CanClick("#cardboard"));
+  drag({40, 200, 400});
+  EXPECT_EQ(Slot<XR>().interfaceShift, Vec2(0));
   Do({"wait 0.5", "click #cardboard"});
   EXPECT_EQ(rig->deviceConfig.deviceName, Zephron::Device::CARDBOARD);
   EXPECT_TRUE(rig->deviceConfig.enableBarrelDistortion);
-  // The rest goes on by gaze as before.
-  Do({"gaze 2.5 #agree", "gaze 2.5 #ok"});
-  Do("wait text START");
+
+  // The interface spans the eyes' angle, so it turns with the head as the world that they see does: what lay straight
+  // ahead lies in the eye just where the interface's own middle is drawn.
+  Slot<Sensors>().SetEmulatedView({0, 20});
+  Do("wait 0.1");
+  const Object& head = *rig->head;
+  const Camera& eye = *rig->GetCameras()[0];
+  const std::optional<Vec2> ahead = eye.WorldToScreenPoint(head.Position() + kForward * 1000.0f);
+  ASSERT_TRUE(ahead);
+  const Rect picture = eye.PixelRect();
+  const Vec2 seen = (*ahead - picture.Centre()) / picture.Size() * Vec2(Slot<XR>().interfaceSize);
+  EXPECT_LT(seen.x, -100);
+  EXPECT_NEAR(Slot<XR>().interfaceShift.x, seen.x, 2);
+  Slot<Sensors>().SetEmulatedView({0, 0});
+
+  // The rest goes on by gaze as before, in the headset that the player chose, scene after scene.
+  Do({"gaze 2.5 #agree", "gaze 2.5 #ok", "wait text START", "gaze 2.5 #play", "wait scene new-season", "wait 1"});
+  rig = Find<Zephron::DUVOController>();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->deviceConfig.deviceName, Zephron::Device::CARDBOARD);
+  EXPECT_EQ(Zephron::DUVOCamera::deviceConfig.deviceName, Zephron::Device::CARDBOARD);
 }
 
 TEST_F(GameTest, InAHeadsetTheStartMessageHangsInFrontOfTheViewerAndIsConfirmedByGaze) {

@@ -18,6 +18,7 @@
 #include "support/career_test.h"
 #include "uikit/amounts.h"
 #include "uikit/career_hub.h"
+#include "uikit/layout/label_mark.h"
 
 namespace pitwall {
 namespace {
@@ -78,6 +79,8 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
 
   // The others refuse a low offer two times in three, and then do not listen for two races.
   Do({"click Scout", "wait 3"});
+  // A candidate's row has no seat, and so no stripe before a seat's name.
+  for (const LabelMark* mark : FindAll<LabelMark>()) EXPECT_FALSE(mark->mark->IsActive());
   bool refused = false;
   for (int candidate = 2; !refused && game->CanClick(fmt::format("Hire @{}", candidate)); ++candidate) {
     Do({fmt::format("click Hire @{}", candidate), "click #s0", "click Offer", "wait 0.5"});
@@ -100,11 +103,18 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
   // Training, hurried with tokens: the skill grows once.
   const float speed = first.SkillSpeed.GetUnitAmount();
   const float tokens = CareerTest::Tokens().GetUnitAmount();
-  Do({"click Training @1", "click Train @1", "wait 0.5"});
+  Do("click Training @1");
+  {
+    const Result<Control*> train = FindControl("Train @1");
+    ASSERT_TRUE(train);
+    EXPECT_GE((*train)->Bounds().Size().y, 44) << "a finger's height";
+  }
+  Do({"click Train @1", "wait 0.5"});
   EXPECT_TRUE(first.GetTrainingProgress().IsRunning());
   EXPECT_EQ(first.currentTrainingID, "Driver1.Speed");
   {
-    // The skills stay in sight, and the training's timer stands by the skill in training.
+    // The skills stay in sight, and the training's timer stands on the line of the skill in training, clear of its
+    // bar, which stays readable.
     const std::vector<UIBindCarPerformance*> skills = FindAll<UIBindCarPerformance>();
     const auto speed = std::ranges::find(skills, "Driver1.Speed", &UIBindCarPerformance::resourceID);
     ASSERT_NE(speed, skills.end());
@@ -114,8 +124,9 @@ TEST_F(ManagementTest, ScoutsHiresRenewsTrainsSwapsAndFiresDrivers) {
       if (button->resourceID == "Training.Driver1") timer = button->GetRootTimeUI();
     }
     ASSERT_TRUE(timer && timer->GetObject().IsActiveInHierarchy());
-    EXPECT_NEAR(timer->Bounds().max.x, bar.max.x, 0.5f);
-    EXPECT_NEAR(timer->Bounds().Centre().y, bar.Centre().y + 3, 0.5f);
+    EXPECT_GT(timer->Bounds().min.x, bar.max.x);
+    EXPECT_NEAR(timer->Bounds().Centre().y, bar.Centre().y, 0.5f);
+    EXPECT_GE(bar.Size().x, 80);
   }
   Do({"click Hurry", "wait 0.5"});
   EXPECT_GT(first.SkillSpeed.GetUnitAmount(), speed);

@@ -188,6 +188,22 @@ TEST_F(PadGame, TheMessageBoxResetAndUpdateAreWalkedByPad) {
   }
 }
 
+TEST_F(PadGame, TheFocusStartsOnTheWayOnAtEveryStartAndInTheUpdate) {
+  Do("wait scene main_menu");
+  Press("#agree");
+  Press("#ok");
+  ExpectFocusOn("#play");
+  // Without the consent, START shows only once the sign-in is done: the focus goes to it then.
+  game.reset();
+  Start();
+  Do("wait scene main_menu");
+  ExpectFocusOn("#play");
+  // Not on QUIT, which a player who presses at once would not mean.
+  Slot<Scenes>().Load("app-update");
+  Do("wait scene app-update");
+  ExpectFocusOn("#skip");
+}
+
 TEST_F(PadGame, TheEmailFormIsWalkedAndLeftByPad) {
   options.app.launch.variables = {{"userIdentityProvider", "email"}};
   Start();

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <set>
 
 #include "engine/assets/localisation.h"
 #include "engine/core/strings.h"
@@ -169,6 +170,10 @@ TEST_F(RaceViewTest, OrdersPitCallsRadioAndPauseByClicks) {
 }
 
 TEST_F(RaceViewTest, AnAnswerGoesToTheCarWhoseMessageIsShown) {
+  // Every driver of the test field has a face of their own.
+  std::set<std::int64_t> faces;
+  for (const RacingAI* car : Manager().GetCarsByRacePosition()) faces.insert(car->Driver().driverIcon);
+  EXPECT_EQ(faces.size(), Manager().GetCarsByRacePosition().size());
   OnToTheGrid();
   Do({"click #startRace", "wait 3"});
   RacingAI& first = *Team().cars[0];
@@ -188,6 +193,13 @@ TEST_F(RaceViewTest, AnAnswerGoesToTheCarWhoseMessageIsShown) {
   ASSERT_NE(radio.SlotCar(1), radio.SlotCar(2));
   const int slotOfSecond = radio.SlotCar(1) == &second ? 1 : 2;
   EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr(second.Driver().driverNameShort));
+  // The map keeps left of the cards, and widens its view to keep the whole circuit.
+  const Camera& map = *Find<UICameraBar>()->mapCamera;
+  const float wholeSize = map.orthographicSize;
+  Do({"click #camMap", "wait 0.2"});
+  const Widget& cards = *FindObject("radioCards")->Get<Widget>();
+  EXPECT_LE(map.PixelRect().max.x, cards.Bounds().min.x * cards.PixelsPerUnit() + 1);
+  EXPECT_GT(map.orthographicSize, wholeSize);
   Do({fmt::format("click #radio{}/confirm", slotOfSecond), "wait 0.2",
       fmt::format("click #radio{}/hard", slotOfSecond)});
   EXPECT_TRUE(second.doPitstop);
@@ -236,6 +248,56 @@ TEST_F(RaceViewTest, TheSatelliteWaitsForTheRaceStart) {
   Do({"click #startRace", "wait 0.2", "click #camSatellite"});
 }
 
+TEST_F(RaceViewTest, EveryViewOpensAsItGoesOn) {
+  // The frame in which a session ends on the timing list shows the order as it is, not as it was when last seen.
+  const auto listShowsTheOrder = [this] {
+    Until([] { return Find<UICameraBar>()->GetSelected() == UICameraBar::kTimingView; }, "the timing");
+    const UILiveTimes& timing = *Find<UILiveTimes>();
+    const std::vector<RacingAI*> order = Manager().GetCarsByRacePosition();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      EXPECT_EQ(timing.liveItems[i]->tName->GetText(), order[i]->Driver().driverNameShort) << i;
+    }
+  };
+  Do({"click #startQuali", "click #speed3"});
+  listShowsTheOrder();
+
+  // The grid's first frame already looks down on it from the TV rig, and the timing's from its own.
+  constexpr double kLittle = 0.02;
+  Do("click #endQuali");
+  Until([] { return Find<RaceManager>() && Manager().InRaceMode(); }, "the grid");
+  EXPECT_LT(NextFrameChange(), kLittle) << "the grid's first frame";
+  Do("click #camTiming");
+  EXPECT_LT(NextFrameChange(), kLittle) << "the timing's first frame";
+
+  Do({"click #camTV", "click #startRace", "click #speed3"});
+  Until([] { return Manager().IsRaceFinished(); }, "the finish");
+  listShowsTheOrder();
+}
+
+TEST_F(RaceViewTest, TheChecksNameWhatAControlCoversAndAFocusThatIsNotShown) {
+  using testing::Contains;
+  using testing::HasSubstr;
+  OnToTheGrid();
+  Do({"click #camTiming", "wait 0.1"});
+  EXPECT_THAT(LayoutProblems(), testing::IsEmpty());
+  // Moved over the last row of the list, and then over a camera button, the start button hides what lies beneath.
+  Widget& start = *FindObject("startRace")->Get<Widget>();
+  const Widget& row = *Find<UILiveTimes>()->liveItems.back()->GetObject().Get<Widget>();
+  const std::string list = "weekend/view/timing/timingCanvas/timingList/list/";
+  start.offset = row.Bounds().Centre() - start.Bounds().Centre();
+  EXPECT_THAT(LayoutProblems(),
+              testing::AllOf(Contains(HasSubstr("startRace covers the row " + list + "row20")),
+                             Contains(HasSubstr("startRace covers the bar " + list + "row20/tires"))));
+  start.offset = Vec2(0);
+  start.offset = FindObject("camTV")->Get<Widget>()->Bounds().Centre() - start.Bounds().Centre();
+  EXPECT_THAT(LayoutProblems(), Contains(HasSubstr("startRace covers the control weekend/view/raceHud/hud/")));
+  start.offset = Vec2(0);
+  EXPECT_THAT(LayoutProblems(), testing::IsEmpty());
+
+  Slot<EventSystem>().SetFocus(EngineTest::Named("startQuali").Get<Control>());
+  EXPECT_THAT(LayoutProblems(), Contains(HasSubstr("the focus is on weekend/view/raceHud/Column/startQuali")));
+}
+
 TEST_F(RaceViewTest, TheTVCoverageLooksDownTheMainStraight) {
   // The baker lays every shipped circuit's main straight along x.
   OnToTheGrid();
@@ -263,6 +325,13 @@ TEST_F(RaceViewTest, PanelsShowTheirNumbers) {
     weather.timeToForecast = seconds;
     Do("wait 0.05");
     EXPECT_THAT(Do("ui")["texts"].dump(), testing::HasSubstr(shown));
+  }
+  // The weather's icons take its colours.
+  for (const auto [command, color] :
+       {std::pair{"weather sunny", UIUtil::yellow}, std::pair{"weather overcast", UIUtil::white},
+        std::pair{"weather rain", UIUtil::blue}}) {
+    Do({command, "wait 0.05"});
+    EXPECT_EQ(EngineTest::Named("now").Get<Text>()->iconColor, color) << command;
   }
   // A grip bar is red below a quarter, yellow below 0.4, else the compound's.
   for (const auto [grip, color] :

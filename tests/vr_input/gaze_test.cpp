@@ -1,5 +1,6 @@
 #include "engine/device/sensors.h"
 #include "engine/render/xr.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "vr_input/input/easy_ui_select.h"
 #include "vr_input/input/gaze_crosshair.h"
@@ -101,6 +102,22 @@ TEST_F(GazeTest, ASliderIsSetWhereItIsLookedAt) {
                    R"xml(<Slider name="slider" anchor="Center" margin="0 0 0 200" width="400" height="40"/>)xml");
   RunSeconds(2.2f);
   EXPECT_NEAR(Named("slider").Get<Slider>()->value, 0.25f, 0.05f);
+}
+
+TEST_F(GazeTest, OnlyWhatASelectionWouldDoSomethingToFills) {
+  // The middle of the view lies on the list below its one row, then, once it scrolls, on the row.
+  StartHeadsetWith({{"gazeSelectDisabledOnController", false}}, R"xml(
+    <ScrollView name="list" anchor="Center" width="600" height="400">
+      <Panel height="220"/>
+      <Button name="row" height="40" text="Row" onClick="#chosen.SetActive(true)"/>
+      <Panel height="400"/>
+    </ScrollView>)xml");
+  RunSeconds(1);
+  EXPECT_FALSE(Module().currentLookAtHandler);
+  EXPECT_FLOAT_EQ(Module().gazePercentage, 0);
+  Named("list").Get<ScrollView>()->ScrollTo(40);
+  RunSeconds(2.5f);
+  EXPECT_TRUE(Chosen());
 }
 
 TEST_F(GazeTest, ADisabledButtonNeitherFillsNorIsSelected) {

@@ -168,8 +168,8 @@ std::optional<Vec2> Playtest::GazedPixel() {
 }
 
 Result<> Playtest::TurnHeadTo(Control& control, Vec2 within, float seconds) {
-  // Turns that bring the reticle within a pixel of the point; a view whose camera's picture is off the middle of the
-  // eye, such as the race's map, needs more than the first.
+  // Turns that bring the reticle within a pixel of the point; the interface turns by its own scale, so the first
+  // mostly does.
   constexpr int kMostTurns = 5;
   constexpr float kCloseEnough = 1;
   // Degrees up or down, as far as a head turns.
@@ -179,7 +179,7 @@ Result<> Playtest::TurnHeadTo(Control& control, Vec2 within, float seconds) {
   if (!Slot<Sensors>().IsEmulated()) return Fail("the head cannot be turned: the device's own gyroscope leads");
   const Vec2 eye = Vec2(Canvas::ScreenPixels());
   const Vec2 point = Reveal(control, within) * Canvas::ScreenPixelsPerUnit();
-  const float focal = eye.y * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+  const float focal = Canvas::FocalPixels();
   const auto turn = [&](Vec2 pixels) {
     return glm::degrees(Vec2(std::atan(pixels.y / focal), std::atan(pixels.x / focal)));
   };

@@ -8,6 +8,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 
 namespace pitwall {
@@ -109,6 +110,74 @@ bool LacksRoomFirst(const Widget& widget) {
 
 bool Holds(const Rect& outer, const Rect& inner) { return outer.Grown(1).Intersection(inner) == inner; }
 
+/// A bar: a picture-less patch that fills along its length.
+bool IsBar(const Widget& widget) {
+  const auto* image = dynamic_cast<const Image*>(&widget);
+  if (!image || image->texture || image->fillMethod == Image::FillMethod::Radial) return false;
+  const Vec2 size = widget.Size();
+  return std::max(size.x, size.y) >= 3 * std::min(size.x, size.y);
+}
+
+/// A row of a list: one of at least three rows that a column stacks.
+bool IsListRow(const Widget& widget) {
+  const Widget* list = Above(widget);
+  if (widget.direction != Direction::Row || !list || list->direction != Direction::Column) return false;
+  int rows = 0;
+  for (const Object* sibling : list->GetObject().Children()) {
+    const auto* row = sibling->Get<Widget>();
+    rows += row && sibling->IsActiveInHierarchy() && row->direction == Direction::Row;
+  }
+  return rows >= 3;
+}
+
+/// What a player must see whole: a control, a bar, or a row of a list.
+std::string_view KindToKeepClear(const Widget& widget) {
+  if (dynamic_cast<const Canvas*>(&widget)) return {};
+  if (dynamic_cast<const Control*>(&widget)) return "control";
+  if (IsBar(widget)) return "bar";
+  if (IsListRow(widget)) return "row";
+  return {};
+}
+
+/// Shown controls that lie over part of a control, a bar or a row that is still seen beneath them.
+std::vector<std::string> CoveringProblems() {
+  constexpr float kTolerance = 0.5f;
+  std::vector<std::string> problems;
+  for (const std::vector<Canvas*>& layer : {Canvas::OnScreen(), Canvas::OnWindow()}) {
+    struct Seen {
+      const Widget* widget;
+      std::string_view kind;
+    };
+    std::vector<Seen> seen;
+    for (Canvas* canvas : layer) {
+      canvas->Refresh();
+      for (const Widget* widget : canvas->Widgets()) {
+        if (widget->Placed().opacity <= 0 || !widget->IsEnabled()) continue;
+        const Rect over = widget->Placed().Visible();
+        const bool control = dynamic_cast<const Control*>(widget) && widget->Blocks();
+        std::erase_if(seen, [&](const Seen& beneath) {
+          const Rect under = beneath.widget->Placed().Visible();
+          if (widget->GetObject().IsWithin(beneath.widget->GetObject()) ||
+              beneath.widget->GetObject().IsWithin(widget->GetObject()) ||
+              over.Intersection(under).Grown(-kTolerance).IsEmpty()) {
+            return false;
+          }
+          if (control && !IsScrolled(*beneath.widget)) {
+            problems.push_back(fmt::format("{} covers the {} {}", widget->GetObject().Path(), beneath.kind,
+                                           beneath.widget->GetObject().Path()));
+            return true;
+          }
+          // A panel over it hides it, and what lies on that panel is no fault.
+          return widget->Blocks() && over.Contains(under.Centre());
+        });
+        if (const std::string_view kind = KindToKeepClear(*widget); !kind.empty() && !over.IsEmpty())
+          seen.push_back({widget, kind});
+      }
+    }
+  }
+  return problems;
+}
+
 }  // namespace
 
 std::vector<std::string> ShownTexts() {
@@ -161,6 +230,11 @@ std::vector<std::string> LayoutProblems() {
   for (const Control* control : Uncovered<Control>()) {
     if (IsScrolled(*control) || Holds(control->Placed().clip, control->Placed().bounds)) continue;
     problems.push_back(fmt::format("{} is off the screen", control->GetObject().Path()));
+  }
+  std::ranges::move(CoveringProblems(), std::back_inserter(problems));
+  if (const Control* focus = Slot<EventSystem>().Focus();
+      focus && std::ranges::count(EventSystem::Reachable(), focus) == 0) {
+    problems.push_back(fmt::format("the focus is on {}, which is not shown", focus->GetObject().Path()));
   }
   for (const Widget* widget : Uncovered<Widget>()) {
     if (!LacksRoomFirst(*widget)) continue;

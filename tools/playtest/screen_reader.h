@@ -24,7 +24,8 @@ Result<Control*> FindControl(std::string_view target);
 /// The controls that the player could use now: uncovered, operable, and on the screen or in a scroll view.
 std::vector<Control*> UsableControls();
 
-/// Texts that are cut short or run into each other, controls that are off the screen, and widgets that would show
+/// Texts that are cut short or run into each other, controls that are off the screen, shown controls that lie over
+/// part of a control, a bar or a row of a list, a focus on a control that is not shown, and widgets that would show
 /// something but have no room to.
 std::vector<std::string> LayoutProblems();
 

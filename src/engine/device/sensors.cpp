@@ -27,7 +27,8 @@ void Sensors::SetEmulatedView(Vec2 degrees) {
 
 void Sensors::Follow(const Input& input) {
   const Pointer& pointer = input.GetPointer();
-  if (!_emulated || !pointer.button.held || pointer.button.pressed) return;
+  if (!pointer.button.held) _dragTaken = false;
+  if (!_emulated || !pointer.button.held || pointer.button.pressed || _dragTaken) return;
   // Dragging moves the world with the hand, as on a touch screen: a drag down (pointer rows count downward) looks up,
   // a drag to the right looks left.
   _view.x = std::clamp(_view.x - pointer.movement.y * dragDegreesPerPixel, -89.0f, 89.0f);

@@ -39,12 +39,15 @@ class Sensors {
   void SetEmulatedView(Vec2 degrees);
   /// Once a frame, after the input: the emulated gyroscope follows a drag.
   void Follow(const Input& input);
+  /// The pointer's drag that goes on now is another's, such as a swipe, and turns nothing until the button is up.
+  void LeaveDrag() { _dragTaken = true; }
 
   /// Degrees of view for each pixel dragged.
   float dragDegreesPerPixel = 0.25f;
 
  private:
   bool _emulated = false;
+  bool _dragTaken = false;
   Vec2 _view{0};
 };
 

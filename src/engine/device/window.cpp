@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -90,6 +91,11 @@ IVec2 Window::PixelSize() const {
 float Window::Dpi() const {
   float dpi = 0;
   return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  return SDL_GetWindowDisplayMode(_window, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
 }
 
 bool Window::IsFullScreen() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN; }

@@ -34,6 +34,8 @@ class Window {
   IVec2 PixelSize() const;
   /// Of the display that shows the window; 0 when it does not tell.
   float Dpi() const;
+  /// Frames a second that the display shows; 0 when it does not tell.
+  int RefreshRate() const;
 
   bool IsFullScreen() const;
   void SetFullScreen(bool fullScreen);

@@ -25,9 +25,16 @@ class XR {
 
   /// Metres between the eyes.
   float eyeDistance = 0.062f;
+  /// The angle that the interface's height spans in each eye, in degrees: the one scale by which the interface turns
+  /// with the head, whichever camera draws the scene. The engine's eyes take a camera's own angle, so the interface
+  /// keeps the angle that a camera has unless it is told otherwise.
+  static constexpr float kInterfaceFieldOfView = 60;
+
   /// How far the interface is drawn from the middle of each eye, in pixels, so that it stays in one place in the
   /// world while the head turns.
   Vec2 interfaceShift{0};
+  /// See `kInterfaceFieldOfView`; a headset that the game draws by itself sets its eyes' angle.
+  float interfaceFieldOfView = kInterfaceFieldOfView;
   /// One eye's pixels while the game draws a headset's eyes by itself, without a device: the interface lays out for
   /// them and is drawn by whoever draws the eyes. Zero otherwise.
   IVec2 interfaceSize{0};

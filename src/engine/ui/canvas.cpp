@@ -90,6 +90,10 @@ Vec2 Canvas::DrawingShift() {
   return xr.ShowsInterfaceToEyes() ? xr.interfaceShift : Vec2(0);
 }
 
+float Canvas::FocalPixels() {
+  return static_cast<float>(ScreenPixels().y) * 0.5f / std::tan(glm::radians(Slot<XR>().interfaceFieldOfView) * 0.5f);
+}
+
 float Canvas::ScreenPixelsPerUnit() { return UnitOf(ScreenPixels()); }
 
 float Canvas::PixelsPerUnit() const { return IsOnWindow() ? UnitOf(Slot<Device>().screenSize) : ScreenPixelsPerUnit(); }

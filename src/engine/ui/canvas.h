@@ -40,6 +40,9 @@ class Canvas : public Widget {
   static Vec2 ScreenPixel(Vec2 windowPixel);
   /// Where the interface is drawn from the target's corner, in pixels.
   static Vec2 DrawingShift();
+  /// In a headset, the interface's scale of angles: how many of its pixels from the middle of the view a direction
+  /// lies whose angle from straight ahead has a tangent of 1.
+  static float FocalPixels();
 
   /// Brings the layout up to date. That happens on demand, so a run that never draws or points pays nothing for it.
   void Refresh();

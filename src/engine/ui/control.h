@@ -32,6 +32,8 @@ class Control : public Text {
   /// A click, or the submit key while it has the focus.
   virtual void OnSubmit() {}
   virtual bool TakesDrags() const { return false; }
+  /// A click or the submit key does something to it.
+  virtual bool TakesSubmit() const { return true; }
   virtual void OnDrag(Vec2 /*point*/, Vec2 /*movement*/) {}
   /// These say whether they used it. A direction has y downward; unused, it moves the focus.
   virtual bool OnWheel(float /*notches*/) { return false; }

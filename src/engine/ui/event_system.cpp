@@ -33,7 +33,7 @@ T* Around(const Component& component) {
   return parent ? parent->GetInParents<T>() : nullptr;
 }
 
-bool IsReachable(const Control& control, const std::vector<Canvas*>& canvases) {
+bool IsReachableAmong(const Control& control, const std::vector<Canvas*>& canvases) {
   if (!control.IsFocusable()) return false;
   // One that is scrolled away can be reached if its view can.
   const Widget* shown = &control;
@@ -66,12 +66,13 @@ void EventSystem::Process() {
     if (component->IsLive() && module->ShouldActivateModule()) active = module;
   }
   if (_pressed && !_pressed->IsOperable()) Release();
-  if (ShowsFocus() || WantsText()) KeepFocusReachable();
+  if (_focus || ShowsFocus()) KeepFocusReachable();
   active->Process(*this);
 }
 
 void EventSystem::SetFocus(Control* control) {
   _focus = control;
+  _focusPlaced = false;
   if (!control || !ShowsFocus()) return;
   for (ScrollView* view = Around<ScrollView>(*control); view; view = Around<ScrollView>(*view)) view->Reveal(*control);
   _focusPoint = control->Bounds().Centre();
@@ -95,13 +96,15 @@ Hit EventSystem::HitInViewAt(Vec2 pixel) {
   return TopmostAt(RefreshedCanvases(), Canvas::ScreenPixel(pixel) / Canvas::ScreenPixelsPerUnit());
 }
 
+bool EventSystem::IsReachable(const Control& control) { return IsReachableAmong(control, RefreshedCanvases()); }
+
 std::vector<Control*> EventSystem::Reachable() {
   const std::vector<Canvas*> canvases = RefreshedCanvases();
   std::vector<Control*> controls;
   for (const Canvas* canvas : canvases) {
     for (Widget* widget : canvas->Widgets()) {
       auto* control = dynamic_cast<Control*>(widget);
-      if (control && IsReachable(*control, canvases)) controls.push_back(control);
+      if (control && IsReachableAmong(*control, canvases)) controls.push_back(control);
     }
   }
   return controls;
@@ -116,6 +119,7 @@ void EventSystem::Point(const Hit& hit, const Switch& button) {
     _navigating = false;
     _pressed = _hovered && _hovered->IsOperable() ? _hovered : nullptr;
     _focus = _pressed && _pressed->IsFocusable() ? _pressed : nullptr;
+    _focusPlaced = false;
     _pressPoint = _lastPoint = hit.point;
     if (_pressed) _pressed->OnPress(hit.point);
   }
@@ -204,8 +208,14 @@ void EventSystem::Submit(Control& control) {
 }
 
 void EventSystem::KeepFocusReachable() {
-  if (_focus && IsReachable(*_focus, RefreshedCanvases())) return;
-  if (!ShowsFocus()) return SetFocus(nullptr);
+  const std::vector<Canvas*> canvases = RefreshedCanvases();
+  if (_focus && IsReachableAmong(*_focus, canvases)) {
+    // A text field keeps it: the player may be typing there.
+    if (_focusPlaced && !WantsText()) FollowPreferred(canvases);
+    return;
+  }
+  // While a pointer leads, nothing gets the focus that had none; but a focus never stays on what is not shown.
+  if (!_focus && !ShowsFocus()) return;
 
   const std::vector<Control*> controls = Reachable();
   const auto reachable = [&](Control* control) { return std::ranges::find(controls, control) != controls.end(); };
@@ -221,12 +231,28 @@ void EventSystem::KeepFocusReachable() {
     return SetFocus(control);
   }
   const auto preferred = std::ranges::find_if(controls, &Control::autofocus);
-  if (preferred != controls.end()) return SetFocus(*preferred);
+  if (preferred != controls.end()) return PlaceFocus(*preferred);
   // In a new dialog the focus starts at the beginning; where a control just went away, it stays close by.
-  if (covered || !_focus) return SetFocus(controls.front());
-  SetFocus(std::ranges::min(controls, {}, [&](const Control* control) {
+  if (covered || !_focus) return PlaceFocus(controls.front());
+  PlaceFocus(std::ranges::min(controls, {}, [&](const Control* control) {
     return glm::distance(control->Placed().bounds.Centre(), _focusPoint);
   }));
+}
+
+void EventSystem::PlaceFocus(Control* control) {
+  SetFocus(control);
+  _focusPlaced = true;
+}
+
+void EventSystem::FollowPreferred(const std::vector<Canvas*>& canvases) {
+  for (const Canvas* canvas : canvases) {
+    for (Widget* widget : canvas->Widgets()) {
+      auto* control = dynamic_cast<Control*>(widget);
+      if (!control || !control->autofocus || !IsReachableAmong(*control, canvases)) continue;
+      if (control != _focus.Get()) PlaceFocus(control);
+      return;
+    }
+  }
 }
 
 }  // namespace pitwall

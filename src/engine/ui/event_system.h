@@ -8,6 +8,8 @@
 
 namespace pitwall {
 
+class Canvas;
+
 /// What a pointer is over.
 struct Hit {
   /// The topmost widget that blocks it, or null.
@@ -33,7 +35,8 @@ class EventSystem {
   Control* Focus() const { return _focus; }
   void SetFocus(Control* control);
   /// From the first key or pad press until the next click, and always on a television. For as long, the focus stays on
-  /// something that can be reached.
+  /// something that can be reached. Otherwise the focus shows nowhere, but once it is on a control that goes away it
+  /// moves as well, so that what is typed reaches a form that took its place.
   bool ShowsFocus() const;
   /// Whether typed text has somewhere to go.
   bool WantsText() const;
@@ -45,6 +48,8 @@ class EventSystem {
   static Hit HitInViewAt(Vec2 pixel);
   /// The focusable controls that nothing covers, in painting order. Those scrolled out of view count.
   static std::vector<Control*> Reachable();
+  /// Whether that control is one of them.
+  static bool IsReachable(const Control& control);
 
   // For input modules
 
@@ -64,6 +69,10 @@ class EventSystem {
   /// Starts showing the focus, and says whether it showed already.
   bool ShowFocus();
   void KeepFocusReachable();
+  /// Where the focus had to go for want of the player's choice.
+  void PlaceFocus(Control* control);
+  /// A focus so placed moves to the control that the screen prefers, once one is there.
+  void FollowPreferred(const std::vector<Canvas*>& canvases);
 
   StandardInputModule _standardModule;
   Ref<Control> _hovered;
@@ -78,6 +87,8 @@ class EventSystem {
   /// Where the focus was driven from, the latest last: it goes back when a dialog closes.
   std::vector<Ref<Control>> _displaced;
   bool _navigating = false;
+  /// The focus is where the event system found room for it, not where the player or the game put it.
+  bool _focusPlaced = false;
 };
 
 }  // namespace pitwall

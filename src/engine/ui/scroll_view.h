@@ -24,6 +24,7 @@ class ScrollView : public Control {
   void OnPress(Vec2 point) override;
   void OnRelease() override { _dragging = _holdingBar = false; }
   bool TakesDrags() const override { return _range > 0; }
+  bool TakesSubmit() const override { return false; }
   void OnDrag(Vec2 point, Vec2 movement) override;
   bool OnWheel(float notches) override;
   bool OnMove(IVec2 direction) override;

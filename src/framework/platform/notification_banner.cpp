@@ -19,10 +19,13 @@ Result<> NotificationBanner::Validate() const {
 }
 
 void NotificationBanner::Update() {
-  if (Time::RealNow() < _shownUntil) return;
+  NotificationSchedule& schedule = Slot<NotificationSchedule>();
+  // A notification that is cancelled while it shows goes away, as on a device.
+  if (Time::RealNow() < _shownUntil && schedule.IsShown(_shownId)) return;
   root->SetActive(false);
-  const std::optional<LocalNotification> due = Slot<NotificationSchedule>().TakeDue();
+  const std::optional<LocalNotification> due = schedule.TakeDue();
   if (!due) return;
+  _shownId = due->id;
   txtTitle->SetText(due->title);
   txtDescription->SetText(due->description);
   root->SetActive(true);

@@ -20,6 +20,7 @@ class NotificationBanner : public Component {
   void Update() override;
 
   double _shownUntil = 0;
+  int _shownId = 0;
 };
 
 }  // namespace pitwall

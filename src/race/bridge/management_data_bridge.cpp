@@ -8,6 +8,7 @@
 #include "race/sim/car/racing_ai.h"
 #include "race/sim/racing_team.h"
 #include "race/sim/sim_debug.h"
+#include "uikit/ui_util.h"
 
 namespace pitwall {
 namespace {
@@ -116,8 +117,12 @@ void ManagementDataBridge::InitForTest(Object& carsRoot, Object& teamsRoot) {
   const int teams = debug ? debug->SettTestTeamCount() : kTestTeams;
   for (int style = 0; style < teams; ++style) {
     CreateTeamAI(teamsRoot, style, style == kTestPlayerStyle);
-    for (const int slot : {2 * style, 2 * style + 1})
-      NameDriver(CreateCarAI(carsRoot, slot, style), TestDriverName(slot));
+    for (const int slot : {2 * style, 2 * style + 1}) {
+      RacingAI& ai = CreateCarAI(carsRoot, slot, style);
+      NameDriver(ai, TestDriverName(slot));
+      // A face of its own, from the name, as the race result gives a driver who has none.
+      ai.Driver().driverIcon = UIUtil::CreateIconID(true, ai.Driver().driverName);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/localisation.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -102,12 +103,20 @@ void ChopperCamera::LateUpdate() {
   if (!target) return;
   Object& self = GetObject();
   const Object& car = *target->car;
+  // A car that moved farther in a frame than it could drive was placed: on the grid, or by a reload.
+  constexpr float kFarthestDrive = 20;
+  const bool jumped = _followed && glm::distance(*_followed, car.Position()) > kFarthestDrive;
+  const bool snap = !_placed || jumped;
+  _placed = true;
+  _followed = car.Position();
   const float carYaw = ToEuler(car.Rotation()).y;
   const float yaw = ToEuler(self.Rotation()).y;
   const float dt = Time::Delta();
-  const float angle = yaw + DeltaAngle(yaw, carYaw) * std::min(1.0f, rotationDamping * dt);
+  // A damping of 0 never follows: the satellite keeps the roll that the track gave it.
+  const auto eased = [&](float damping) { return damping <= 0 ? 0.0f : snap ? 1.0f : std::min(1.0f, damping * dt); };
+  const float angle = yaw + DeltaAngle(yaw, carYaw) * eased(rotationDamping);
   const float wantedHeight = car.Position().y + height;
-  const float y = Lerp(self.Position().y, wantedHeight, std::min(1.0f, heightDamping * dt));
+  const float y = Lerp(self.Position().y, wantedHeight, eased(heightDamping));
   const Vec3 back = FromEuler({0, angle, 0}) * kForward;
   Vec3 position = car.Position() - back * distance;
   position.y = y;
@@ -214,7 +223,10 @@ void FlybyManager::Close() {
 
 // ---- Viewport
 
-void SetCameraViewport::Describe(TypeInfo& type) { type.Field("strip", &SetCameraViewport::strip); }
+void SetCameraViewport::Describe(TypeInfo& type) {
+  type.Field("strip", &SetCameraViewport::strip);
+  type.Field("keepClear", &SetCameraViewport::keepClear);
+}
 
 Result<> SetCameraViewport::Validate() const {
   if (!GetObject().Get<Camera>()) return Fail("SetCameraViewport belongs on a camera");
@@ -222,10 +234,33 @@ Result<> SetCameraViewport::Validate() const {
 }
 
 void SetCameraViewport::LateUpdate() {
-  if (Camera* camera = GetObject().Get<Camera>()) Fit(*camera, strip);
+  Camera* camera = GetObject().Get<Camera>();
+  if (!camera) return;
+  Fit(*camera, strip);
+  if (keepClear && !Slot<XR>().ShowsInterfaceToEyes()) KeepClear(*camera);
+}
+
+void SetCameraViewport::KeepClear(Camera& camera) {
+  if (!_wholeSize) _wholeSize = camera.orthographicSize;
+  const std::vector<Canvas*> canvases = Canvas::OnScreen();
+  const Rect clear = keepClear->IsLive() ? keepClear->Placed().Visible() : Rect{};
+  if (canvases.empty() || clear.IsEmpty() || clear.min.x <= strip) {
+    camera.orthographicSize = *_wholeSize;
+    return;
+  }
+  const float whole = camera.viewport.z;
+  const float share = (clear.min.x - strip) / canvases.front()->SizeInUnits().x;
+  camera.viewport.z = std::min(whole, share);
+  // The width seen is the size times the viewport's width.
+  if (camera.orthographic) camera.orthographicSize = *_wholeSize * whole / camera.viewport.z;
 }
 
 void SetCameraViewport::Fit(Camera& camera, float strip) {
+  // In a headset the picture fills each eye, and the strip's panels hang in front of it.
+  if (Slot<XR>().ShowsInterfaceToEyes()) {
+    camera.viewport = Vec4(0, 0, 1, 1);
+    return;
+  }
   const std::vector<Canvas*> canvases = Canvas::OnScreen();
   if (canvases.empty()) return;
   const float width = canvases.front()->SizeInUnits().x;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/physics/path_follower.h"
@@ -48,7 +49,8 @@ class UICameraBar : public Component {
   RaceManager* _manager = nullptr;
 };
 
-/// Follows the player's selected car from behind and above, within a rectangle of the ground.
+/// Follows the player's selected car from behind and above, within a rectangle of the ground. Its first frame after it
+/// is turned on, and the first after the car was put somewhere else, show it where it belongs at once.
 class ChopperCamera : public Component {
  public:
   static void Describe(TypeInfo& type);
@@ -66,11 +68,15 @@ class ChopperCamera : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override { _placed = false; }
   void LateUpdate() override;
   void StepCar(int step);
 
   RaceManager* _manager = nullptr;
   RacingTeam* _team = nullptr;
+  /// Where the followed car was when the camera last moved; cleared while there is nothing to follow.
+  std::optional<Vec3> _followed;
+  bool _placed = false;
 };
 
 /// While its object is active, the player's selected car shows its onboard camera.
@@ -113,7 +119,10 @@ class FlybyManager : public Component, public RaceListener {
   bool _closed = false;
 };
 
-/// Keeps its camera right of the side strip, which is `strip` units of the interface wide.
+/// Keeps its camera right of the side strip, which is `strip` units of the interface wide, and, while `keepClear`
+/// shows something, left of that too. An orthographic camera then widens its view, so that it still shows all that it
+/// showed before: the map keeps every car in sight beside the radio's cards. In a headset, where the interface hangs in
+/// front of the picture, the camera fills the view.
 class SetCameraViewport : public Component {
  public:
   static constexpr float kStrip = 197;
@@ -121,13 +130,18 @@ class SetCameraViewport : public Component {
   static void Describe(TypeInfo& type);
 
   float strip = kStrip;
+  Ref<Widget> keepClear;
 
-  /// Narrows the camera's picture to the right of the strip.
+  /// Narrows the camera's picture to the right of the strip, or widens it to the whole view in a headset.
   static void Fit(Camera& camera, float strip);
   Result<> Validate() const override;
 
  private:
   void LateUpdate() override;
+  void KeepClear(Camera& camera);
+
+  /// The orthographic size that the camera was given, for the whole width.
+  std::optional<float> _wholeSize;
 };
 
 /// While the selected car is in the pit lane the view changes to the map, and shows the stop's time or the car's final

@@ -106,7 +106,7 @@ void UILiveTimes::Describe(TypeInfo& type) {
 
 void UILiveTimes::OnCreate() { _manager = GetObject().GetInParents<RaceManager>(); }
 
-void UILiveTimes::Update() {
+void UILiveTimes::LateUpdate() {
   if (!_manager) return;
   const std::vector<RacingAI*> cars = _manager->GetCarsByRacePosition();
   for (int i = 0; i < static_cast<int>(liveItems.size()); ++i) {
@@ -394,11 +394,21 @@ const std::string& UIShowWeatherInfo::GetWeatherSprite(int weatherType) const {
   return wt == W::Rainy ? sRain : wt == W::Overcast ? sOvercast : sSunny;
 }
 
+Color UIShowWeatherInfo::GetWeatherColor(int weatherType) {
+  using W = WeatherSystem::WeatherType;
+  const auto wt = static_cast<W>(weatherType);
+  return wt == W::Rainy ? UIUtil::blue : wt == W::Overcast ? UIUtil::white : UIUtil::yellow;
+}
+
 void UIShowWeatherInfo::Update() {
   if (!_weather) return;
-  if (iCurrentWeather) iCurrentWeather->icon = GetWeatherSprite(static_cast<int>(_weather->currentWeather));
+  if (iCurrentWeather) {
+    iCurrentWeather->icon = GetWeatherSprite(static_cast<int>(_weather->currentWeather));
+    iCurrentWeather->iconColor = GetWeatherColor(static_cast<int>(_weather->currentWeather));
+  }
   if (iComingWeather) {
     iComingWeather->icon = GetWeatherSprite(static_cast<int>(_weather->forecastWeather));
+    iComingWeather->iconColor = GetWeatherColor(static_cast<int>(_weather->forecastWeather));
     if (Animation* pulse = iComingWeather->GetObject().Get<Animation>()) {
       const bool rain = _weather->forecastWeather == WeatherSystem::WeatherType::Rainy;
       if (rain && !pulse->IsPlaying()) pulse->Play();

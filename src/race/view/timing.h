@@ -60,7 +60,8 @@ class UILiveTimes : public Component {
 
  private:
   void OnCreate() override;
-  void Update() override;
+  /// After the updates, so that a list that one of them turned on is filled before it is first drawn.
+  void LateUpdate() override;
 
   RaceManager* _manager = nullptr;
 };
@@ -137,6 +138,8 @@ class UIShowWeatherInfo : public Component {
   Ref<UICameraBar> cameraBar;
 
   const std::string& GetWeatherSprite(int weatherType) const;
+  /// The icon's colour: the sun's yellow, a cloud's white, the rain's blue.
+  static Color GetWeatherColor(int weatherType);
 
  private:
   void OnCreate() override;

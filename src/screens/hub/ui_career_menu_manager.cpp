@@ -176,6 +176,8 @@ void UICareerMenuManager::OpenWhatIsDue() {
     rewards.freePicks = 1;
     rewards.dailyMode = true;
     ActivateUI(dailyRewardUI);
+    // The bonus is on screen: the device's reminder of it goes, and the others are planned as they now stand.
+    GenerateLocalNotifications(false);
   } else if (const auto* offers = Find<OfferManager>(); offers && offers->HasTargetedOffer()) {
     ActivateUI(offerUI);
   }

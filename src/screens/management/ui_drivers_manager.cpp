@@ -13,11 +13,15 @@
 #include "screens/management/template_rows.h"
 #include "uikit/amounts.h"
 #include "uikit/career_hub.h"
+#include "uikit/named_child.h"
 #include "uikit/ui_bind_icon.h"
 
 namespace pitwall {
 
 namespace {
+
+/// Where a skill's line keeps room for the training's timer.
+constexpr std::string_view kTimerSlot = "timerSlot";
 
 constexpr std::array<const char*, 5> kSkills{"Speed", "Overtaking", "Start", "Smoothness", "Reliability"};
 constexpr float kSalarySpread = 0.2f;
@@ -316,7 +320,8 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
   row.rootPurchaseTraining->GetObject().SetActive(running);
   // One training at a time: while one is under way, its hurry button stands in for the training button.
   if (driver.seat != DriverResource::kNoSeat) row.buttonTraining->Show(!running);
-  if (running) return PlaceTrainingTimer(row, driver);
+  PlaceTrainingTimer(row, running ? driver.currentTrainingID : "");
+  if (running) return;
   if (!training.IsMarkedAsNew()) return;
 
   training.MarkAsNew(false);
@@ -328,22 +333,23 @@ void UIDriversManager::UpdateTrainingRowUI(UIDriverRow& row, DriverResource& dri
   MarkForCache();
 }
 
-// The timer of a training stands at the end of the trained skill's bar, a little below its middle line.
-void UIDriversManager::PlaceTrainingTimer(UIDriverRow& row, const DriverResource& driver) const {
-  constexpr float kBelow = 3;
-  Widget* timer = row.rootPurchaseTraining->GetRootTimeUI();
-  if (!timer || !row.rootSkills->GetObject().IsActive()) return;
-  const UIBindCarPerformance* skill = nullptr;
+// The timer of a training stands at the end of the trained skill's line, in the room that its bar leaves for it.
+void UIDriversManager::PlaceTrainingTimer(UIDriverRow& row, std::string_view trainedSkill) const {
+  const Widget* slot = nullptr;
   for (const Object* child : row.rootSkills->GetObject().Children()) {
     const auto* binding = child->Get<UIBindCarPerformance>();
-    if (binding && binding->resourceID == driver.currentTrainingID) skill = binding;
+    Widget* room = NamedChild<Widget>(*child, kTimerSlot);
+    if (!binding || !room) continue;
+    const bool trained = !trainedSkill.empty() && binding->resourceID == trainedSkill;
+    if (room->GetObject().IsActive() != trained) room->Show(trained);
+    if (trained) slot = room;
   }
-  if (!skill || !skill->imgFill) return;
-  const Rect bar = skill->imgFill->Bounds();
+  Widget* timer = row.rootPurchaseTraining->GetRootTimeUI();
+  if (!timer || !slot || !row.rootSkills->GetObject().IsActive()) return;
+  const Rect target = slot->Bounds();
   const Rect placed = timer->Bounds();
-  const Vec2 target(bar.max.x - placed.Size().x, bar.Centre().y + kBelow - placed.Size().y / 2);
   // Bounds are the canvas's units; the offset is the parent's.
-  const Vec2 offset = timer->offset + glm::inverse(timer->Placed().axes) * (target - placed.min);
+  const Vec2 offset = timer->offset + glm::inverse(timer->Placed().axes) * (target.Centre() - placed.Centre());
   if (glm::distance(offset, timer->offset) > 0.01f) timer->offset = offset;
 }
 

@@ -56,7 +56,8 @@ class UIDriversManager : public Component {
   void ClearUIRowsForSwap(bool on);
   void UpdateTrainingUI();
   void UpdateTrainingRowUI(UIDriverRow& row, DriverResource& driver);
-  void PlaceTrainingTimer(UIDriverRow& row, const DriverResource& driver) const;
+  /// Makes room on the trained skill's line, and none on the others when `trainedSkill` is empty.
+  void PlaceTrainingTimer(UIDriverRow& row, std::string_view trainedSkill) const;
 
   bool _inScoutMode = false;
   std::string _scoutingForID;

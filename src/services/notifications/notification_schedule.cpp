@@ -40,10 +40,12 @@ int NotificationSchedule::Add(float delaySeconds, std::string title, std::string
 }
 
 void NotificationSchedule::Cancel(int id) {
+  if (_shown == id) _shown.reset();
   if (std::erase_if(_pending, [&](const LocalNotification& pending) { return pending.id == id; })) Save();
 }
 
 void NotificationSchedule::CancelAll() {
+  _shown.reset();
   if (!std::exchange(_pending, {}).empty()) Save();
 }
 
@@ -51,6 +53,7 @@ std::optional<LocalNotification> NotificationSchedule::TakeDue() {
   if (_pending.empty() || _pending.front().due > Slot<Clock>().DeviceNow()) return std::nullopt;
   LocalNotification due = _pending.front();
   Cancel(due.id);
+  _shown = due.id;
   return due;
 }
 

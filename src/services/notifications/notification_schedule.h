@@ -28,13 +28,16 @@ class NotificationSchedule {
 
   /// The earliest first.
   const std::vector<LocalNotification>& Pending() const { return _pending; }
-  /// Takes the earliest off the schedule when its time has come.
+  /// Takes the earliest off the schedule when its time has come; the device shows it until it is cancelled or the
+  /// next is taken.
   std::optional<LocalNotification> TakeDue();
+  bool IsShown(int id) const { return _shown == id; }
 
  private:
   void Save() const;
 
   std::vector<LocalNotification> _pending;
+  std::optional<int> _shown;
   int _lastId = 0;
 };
 

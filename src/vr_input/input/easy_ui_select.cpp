@@ -122,8 +122,10 @@ void EasyUiSelect::Update() {
       waitingForInput = false;
       SetFirstSelect(true);
     }
-  } else if (recover && !Slot<EventSystem>().Focus()) {
-    SetFirstSelect(true);
+  } else if (recover && !Slot<EventSystem>().Focus() && firstSelected) {
+    // Not onto a control that a dialog covers: the focus would only be taken away again.
+    const Control* first = firstSelected->GetInChildren<Control>();
+    if (first && EventSystem::IsReachable(*first)) SetFirstSelect(true);
   }
 }
 

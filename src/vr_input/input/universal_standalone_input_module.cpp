@@ -34,9 +34,7 @@ std::optional<Vec2> InView(const Camera& camera, Vec3 point) {
   const Object& eye = camera.GetObject();
   const Vec3 seen = glm::inverse(eye.Rotation()) * (point - eye.Position());
   if (seen.z <= 0) return std::nullopt;
-  const Vec2 view = Vec2(Canvas::ScreenPixels());
-  const float focal = view.y * 0.5f / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
-  return view * 0.5f + Vec2(seen.x, -seen.y) / seen.z * focal;
+  return Vec2(Canvas::ScreenPixels()) * 0.5f + Vec2(seen.x, -seen.y) / seen.z * Canvas::FocalPixels();
 }
 
 }  // namespace
@@ -133,6 +131,11 @@ void UniversalStandaloneInputModule::HandleSelection(EventSystem& events) {
   const double now = Time::RealNow();
   const Pointer& pointer = Slot<pitwall::Input>().GetPointer();
   Control* entered = _pointer ? CurrentRaycast.GetControl() : nullptr;
+  // What a selection would do nothing to, such as the empty part of a list, is looked through to what holds it.
+  while (entered && !entered->TakesSubmit()) {
+    const Object* parent = entered->GetObject().Parent();
+    entered = parent ? parent->GetInParents<Control>() : nullptr;
+  }
 
   if (!entered) {
     if (Control* old = currentLookAtHandler) DoGazeExit(*old);

@@ -44,6 +44,8 @@ void DUVOController::Describe(TypeInfo& type) {
 
 void DUVOController::Init() {
   const BuildProfile* profile = ZpApi::IsInitDone() ? &ZpApi::Settings()->Profile() : nullptr;
+  // Each scene has a rig of its own; the headset that the player chose goes on being the one on their head.
+  if (const std::optional<DUVOConfig>& chosen = Slot<ChosenHeadset>().config) deviceConfig = *chosen;
   ShareConfig(deviceConfig);
   DUVOGUI::controller = this;
   Object& self = GetObject();
@@ -131,17 +133,26 @@ void DUVOController::LateUpdate() {
 }
 
 void DUVOController::OnEnable() {
-  if (cameraLeft) Slot<XR>().interfaceSize = IVec2(rectLeft.Size());
+  if (cameraLeft) ShowInterfaceInEyes();
 }
 
 void DUVOController::OnDisable() {
   // Another rig may show the eyes by now, as when a scene changes views.
   for (Component* other : Slot<World>().All<DUVOController>()) {
     if (other == this || !other->IsLive()) continue;
-    Slot<XR>().interfaceSize = IVec2(static_cast<DUVOController*>(other)->rectLeft.Size());
+    static_cast<DUVOController*>(other)->ShowInterfaceInEyes();
     return;
   }
-  Slot<XR>().interfaceSize = IVec2(0);
+  XR& xr = Slot<XR>();
+  xr.interfaceSize = IVec2(0);
+  xr.interfaceFieldOfView = XR::kInterfaceFieldOfView;
+}
+
+void DUVOController::ShowInterfaceInEyes() const {
+  // The interface fills an eye's picture, so it spans the eyes' angle and turns with the head as the world does.
+  XR& xr = Slot<XR>();
+  xr.interfaceSize = IVec2(rectLeft.Size());
+  xr.interfaceFieldOfView = deviceConfig.fieldOfView;
 }
 
 void DUVOController::DrawInterface() {
@@ -173,7 +184,7 @@ void DUVOController::ClearDirty() {
     const float H = static_cast<float>(screenHeightPix);
     rectLeft = Rect::At({W / 2 - w / 2, H / 2 - h / 2}, {w / 2, h});
     rectRight = Rect::At({W / 2, H / 2 - h / 2}, {w / 2, h});
-    if (GetObject().IsActiveInHierarchy()) Slot<XR>().interfaceSize = IVec2(rectLeft.Size());
+    if (GetObject().IsActiveInHierarchy()) ShowInterfaceInEyes();
     for (const bool left : {true, false}) {
       Object& eye = *(left ? cameraLeft : cameraRight);
       const Vec3 position = eye.LocalPosition();
@@ -190,6 +201,7 @@ void DUVOController::ClearDirty() {
 
 void DUVOController::SetDevice(int _device) {
   deviceConfig = DUVODevice::GetConfig(_device);
+  Slot<ChosenHeadset>().config = deviceConfig;
   ShareConfig(deviceConfig);
   ClearDirty();
 }
@@ -197,6 +209,7 @@ void DUVOController::SetDevice(int _device) {
 void DUVOController::SetFixedSize(bool _fixed) {
   if (deviceConfig.fixedSize == _fixed) return;
   deviceConfig.fixedSize = _fixed;
+  Slot<ChosenHeadset>().config = deviceConfig;
   ClearDirty();
 }
 

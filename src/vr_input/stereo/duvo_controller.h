@@ -23,6 +23,11 @@ namespace pitwall::Zephron {
 
 class DUVOCamera;
 
+/// The headset that the player chose in the run, which every rig made after it starts on. `Slot<ChosenHeadset>()`.
+struct ChosenHeadset {
+  std::optional<DUVOConfig> config;
+};
+
 /// The split-screen stereo rig: two eye cameras render side by side into one texture, which the rig's own camera
 /// then draws through a pre-distorted mesh for each lens of the headset.
 class DUVOController : public Component {
@@ -35,6 +40,7 @@ class DUVOController : public Component {
   static inline int screenWidthPix = 0;
   static inline int screenHeightPix = 0;
 
+  /// The DEFAULT headset, unless one was chosen earlier in the run.
   DUVOConfig deviceConfig = DUVODevice::GetConfig(Device::DEFAULT);
   Ref<Object> cameraLeft;
   Ref<Object> cameraRight;
@@ -69,6 +75,8 @@ class DUVOController : public Component {
   /// The landscape screen's size and density, as the device has them now.
   void MeasureScreen();
   void RenderFrame(const gpu::Target& target);
+  /// The interface lays out for one eye's picture, and spans the eyes' angle.
+  void ShowInterfaceInEyes() const;
   /// The interface, drawn once a frame and shown to both eyes.
   void DrawInterface();
   void ShowInterface(const Camera& eye, const gpu::Target& target) const;

@@ -1,6 +1,7 @@
 #include "vr_input/stereo/duvo_gui.h"
 
 #include "engine/core/time.h"
+#include "engine/device/sensors.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
@@ -44,7 +45,10 @@ void DUVOGUI::Update() {
   // strip at the window's left edge where the menu comes in.
   if (pointer.button.pressed) {
     beginX = pointer.position.x;
-    _swiping = pointer.touch || pointer.position.x <= -maxOffset;
+    const bool fromEdge = pointer.position.x <= -maxOffset;
+    _swiping = pointer.touch || fromEdge;
+    // A drag from there is taken as the swipe, and turns nothing whether it comes to one or not.
+    if (fromEdge) Slot<Sensors>().LeaveDrag();
   }
   if (_swiping && pointer.button.released) {
     _swiping = false;

@@ -1,7 +1,6 @@
 #include "vr_input/vr/universal_vr_viewer.h"
 
 #include "engine/device/sensors.h"
-#include "engine/render/camera.h"
 #include "engine/render/xr.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/canvas.h"
@@ -37,10 +36,10 @@ void UniversalVRViewer::OnDestroy() {
 
 Vec2 UniversalVRViewer::InterfaceShift() const {
   // The interface hangs where the head looked when tracking began. Only the head counts: whatever else turns the
-  // camera, such as a scene's own camera work, carries the interface along.
+  // camera, such as a scene's own camera work, carries the interface along. It turns by its own scale of angles, so
+  // that a change of camera, as between the race's views, does not move it.
   const auto* gyro = GetObject().Get<GyroCamera>();
   const auto* tracking = GetObject().Get<NoGyroHeadTracking>();
-  const Camera* camera = GetObject().Get<Camera>();
   Quat head;
   if (gyro && gyro->IsLive()) {
     head = AngleAxis(-gyro->calibrationYAngle, kUp) * GyroCamera::ViewOf(Slot<Sensors>().attitude);
@@ -49,20 +48,23 @@ Vec2 UniversalVRViewer::InterfaceShift() const {
   } else {
     return Vec2(0);
   }
-  if (!camera) return Vec2(0);
   const Vec3 turned = ToEuler(head);
   const float pitch = DeltaAngle(0, turned.x);
   const float yaw = DeltaAngle(0, turned.y);
   constexpr float kFarthest = 75;
   if (std::abs(pitch) > kFarthest || std::abs(yaw) > kFarthest) return Vec2(1e6f);
-  const float focal =
-      static_cast<float>(Canvas::ScreenPixels().y) * 0.5f / std::tan(glm::radians(camera->fieldOfView) * 0.5f);
-  return -Vec2(std::tan(glm::radians(yaw)), std::tan(glm::radians(pitch))) * focal;
+  return -Vec2(std::tan(glm::radians(yaw)), std::tan(glm::radians(pitch))) * Canvas::FocalPixels();
 }
 
 void UniversalVRViewer::LateUpdate() {
   XR& xr = Slot<XR>();
-  xr.interfaceShift = xr.ShowsInterfaceToEyes() ? InterfaceShift() : Vec2(0);
+  if (!xr.ShowsInterfaceToEyes()) {
+    xr.interfaceShift = Vec2(0);
+    return;
+  }
+  xr.interfaceShift = InterfaceShift();
+  // A drag turns the emulated head so that the interface in the middle of the view stays under the hand.
+  Slot<Sensors>().dragDegreesPerPixel = glm::degrees(std::atan(1 / Canvas::FocalPixels()));
 }
 
 bool UniversalVRViewer::EscapePressed() const {

@@ -20,16 +20,24 @@ std::vector<std::string> TakeNotes() { return std::exchange(Slot<Diary>().entrie
 /// Writes down every call that it gets.
 class Witness : public Component {
  public:
-  static void Describe(TypeInfo& type) { type.Field("partner", &Witness::partner); }
+  static void Describe(TypeInfo& type) {
+    type.Field("partner", &Witness::partner);
+    type.Field("wakes", &Witness::wakes);
+  }
 
   Ref<Witness> partner;
+  /// Turned on by its update.
+  Ref<Object> wakes;
 
  private:
   void Saw(std::string_view call) const { Note(fmt::format("{} {}", GetObject().name, call)); }
   void OnCreate() override { Saw(partner ? "created with partner" : "created"); }
   void OnEnable() override { Saw("enabled"); }
   void Start() override { Saw("started"); }
-  void Update() override { Saw("update"); }
+  void Update() override {
+    Saw("update");
+    if (wakes) wakes->SetActive(true);
+  }
   void Animate() override { Saw("animate"); }
   void LateUpdate() override { Saw("late"); }
   void OnDisable() override { Saw("disabled"); }
@@ -53,6 +61,14 @@ TEST_F(Life, ASceneIsWholeBeforeAnyoneIsCreatedAndInactiveObjectsWait) {
 
   RunFrames();
   EXPECT_THAT(TakeNotes(), ElementsAre("b started", "b update", "b animate", "b late"));
+}
+
+TEST_F(Life, WhatAnUpdateTurnsOnIsInPlaceBeforeTheFrameIsDrawn) {
+  LoadScene(R"(<Object name="a"><Witness wakes="#b"/></Object><Object name="b" active="false"><Witness/></Object>)");
+  TakeNotes();
+  engine->Frame(kFrame, [] { Note("draw"); });
+  EXPECT_THAT(TakeNotes(), ElementsAre("a started", "a update", "b created", "b enabled", "a animate", "b started",
+                                       "a late", "b late", "draw"));
 }
 
 Routine NoteAfter(Wait wait, std::string entry) {

@@ -152,6 +152,38 @@ TEST_F(Ui, TheFocusSkipsDisabledControlsStaysInADialogAndComesBack) {
   EXPECT_LE(Get("last").Bounds().max.y, Get("list").Bounds().max.y);
 }
 
+TEST_F(Ui, AFocusNeverStaysOnWhatIsHiddenAndGoesWhereTheScreenPrefersOnceThatShows) {
+  // Clicked, the button hides for the form: what is typed next goes into the form's first field.
+  LoadCanvas(R"xml(<Column anchor="TopLeft" width="300">
+    <Button name="open" height="40" text="Open" onClick="#open.SetActive(false); #form.SetActive(true)"/>
+    <Column name="form" active="false"><TextInput name="field" autofocus="true"/></Column>
+  </Column>)xml");
+  Click({20, 20});
+  RunFrames();
+  EXPECT_EQ(Focus(), "field");
+  Send({TextEvent{"me"}});
+  EXPECT_EQ(Get<TextInput>("field").Value(), "me");
+
+  // Put on the only control there is, the focus moves to the preferred one once it shows, but not once the player
+  // has moved it.
+  LoadCanvas(R"(<Column anchor="TopLeft" width="300">
+    <Button name="start" height="40" text="Start" autofocus="true" active="false"/>
+    <Button name="options" height="40" text="Options"/>
+  </Column>)");
+  Tap(Key::Down);
+  EXPECT_EQ(Focus(), "options");
+  Named("start").SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Focus(), "start");
+  Tap(Key::Down);
+  EXPECT_EQ(Focus(), "options");
+  Named("start").SetActive(false);
+  RunFrames();
+  Named("start").SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Focus(), "options");
+}
+
 TEST_F(Ui, TypedTextIsEditedByCharacterBoundedAndMasked) {
   LoadCanvas(R"(<TextInput name="field" anchor="TopLeft" width="300" maxLength="4" masked="true"/>)");
   Click({20, 20});
