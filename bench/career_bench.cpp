@@ -32,7 +32,9 @@ void InARunningSeason(benchmark::State& state, void (*work)()) {
 void CareerUpdateLogic(benchmark::State& state) { InARunningSeason(state, ManagementData::UpdateLogic); }
 BENCHMARK(CareerUpdateLogic)->Unit(benchmark::kMicrosecond);
 
-void CareerCacheAllUnchanged(benchmark::State& state) { InARunningSeason(state, ManagementData::CacheAll); }
+void CareerCacheAllUnchanged(benchmark::State& state) {
+  InARunningSeason(state, [] { ManagementData::CacheAll(); });
+}
 BENCHMARK(CareerCacheAllUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "backend/protocol.h"
 #include "backend/refusal.h"
 
 namespace pitwall::backend {
@@ -14,7 +15,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxNameLength = 64;
-constexpr std::size_t kMaxEmailLength = 254;
 constexpr int kMaxNesting = 32;
 
 bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }

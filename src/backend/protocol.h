@@ -9,6 +9,8 @@ namespace pitwall::backend {
 
 inline constexpr int kDefaultPort = 8470;
 inline constexpr std::size_t kMaxRequestSize = 1 << 20;
+/// The longest e-mail address that an account may have.
+inline constexpr std::size_t kMaxEmailLength = 254;
 
 /// An operation is a POST of a JSON object to this path followed by the operation's name.
 inline constexpr std::string_view kApiPath = "/api/";

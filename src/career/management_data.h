@@ -62,10 +62,11 @@ class ManagementData {
   /// What the keys of the cache begin with.
   static std::string GetCurrentDataSlot() { return ""; }
   static bool HasCache();
-  /// Writes the changed groups and a later stamp, all or nothing. Refused during a sync.
-  static void CacheAll();
+  /// Writes the changed groups and a later stamp, all or nothing, and says whether they are on disk. Refused during a
+  /// sync.
+  static bool CacheAll();
   /// For changes that cannot wait for a sync to end. A running commit is no obstacle; a running fetch wins.
-  static void CacheAllAtOnce();
+  static bool CacheAllAtOnce();
   static void DeleteCacheAll();
   /// Loads the career from the cache. If an entry cannot be read, nothing is loaded: the entry is set aside and the
   /// integrity becomes INVALID_MUSTSYNC.
@@ -111,7 +112,7 @@ class ManagementData {
 
   static Career& Groups();
   static void MarkDataLoaded();
-  static void CacheGroups();
+  static bool CacheGroups();
   /// The estimated server time, unless that would not be later than `earlier`.
   static DateTime StampAfter(DateTime earlier);
 };

@@ -320,6 +320,8 @@ void OfferManager::ClickClaimReward() {
     ManagementData::Currencies().SoftCurrency.IncreaseUnitAmount(static_cast<float>(amount));
     UIAudioManager::Play(&UIAudioManager::OnReceiveCash);
   }
+  // Saved at the claim: the panel or shop that offered it may stay open until the game is killed.
+  ManagementData::CacheAllAtOnce();
   if (auto* hub = Find<CareerHub>()) hub->MarkForCache();
 }
 

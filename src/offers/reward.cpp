@@ -15,20 +15,29 @@ void Reward::Grant() const {
   if (cash > 0) {
     EventTracking::NotifyRewardCash(cash);
     wallet.SoftCurrency.IncreaseUnitAmount(static_cast<float>(cash));
-    UIAudioManager::Play(&UIAudioManager::OnReceiveCash);
   }
   if (tokens > 0) {
     EventTracking::NotifyRewardTokens(tokens);
     wallet.HardCurrency.IncreaseUnitAmount(static_cast<float>(tokens));
-    UIAudioManager::Play(&UIAudioManager::OnReceiveTokens);
   }
   if (part) {
     EventTracking::NotifyRewardCarUpgrade();
     part->IncreaseUnitAmount(partValue);
     part->markChange = partValue;
-    UIAudioManager::Play(&UIAudioManager::OnMechanic);
   }
   if (auto* hub = Find<CareerHub>()) hub->MarkForCache();
+}
+
+void Reward::PlaySound() const {
+  if (cash > 0) UIAudioManager::Play(&UIAudioManager::OnReceiveCash);
+  if (tokens > 0) UIAudioManager::Play(&UIAudioManager::OnReceiveTokens);
+  if (part) UIAudioManager::Play(&UIAudioManager::OnMechanic);
+}
+
+void Reward::AddTo(CurrenciesData::Goods& goods) const {
+  goods.cash += cash;
+  goods.tokens += tokens;
+  if (part) goods.upgrades.emplace_back(part->GetResourceID(), partValue);
 }
 
 Object* ShowOnlyChild(Object& container, int index) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "career/groups/currencies_data.h"
+
 namespace pitwall {
 
 class Object;
@@ -15,8 +17,12 @@ struct Reward {
   PerformanceResource* part = nullptr;
   float partValue = 0;
 
-  /// Pays it out with its sound, marks the rise of the car value for display, and asks the hub to save.
+  /// Pays it out, marks the rise of the car value for display, and asks the hub to save.
   void Grant() const;
+  /// The sound of what it pays.
+  void PlaySound() const;
+  /// The same, for the wallet to deliver with a purchase from the store.
+  void AddTo(CurrenciesData::Goods& goods) const;
 
   /// "+ 1.24".
   static std::string FormatUpgrade(float value);

@@ -181,6 +181,7 @@ void UILootBox::IssueReward() {
   if (!consumed || std::exchange(_granted, true)) return;
   if (rootOpened) rootOpened->SetActive(true);
   _reward.Grant();
+  _reward.PlaySound();
   if (_rewardManager) _rewardManager->OnRewardClaimed();
 }
 

@@ -62,7 +62,7 @@ void UIOfferManager::OnEnable() {
 }
 
 void UIOfferManager::OnDisable() {
-  // Paid for, so the rest of the reveal happens at once.
+  // Paid for and granted: what is left of the reveal is skipped.
   if (offer && paymentSucceeded) FinishPaidOffer();
 }
 
@@ -189,19 +189,30 @@ void UIOfferManager::ProcessPayment() {
   }
   const PurchaseInfo* pack = wallet.FindOffer(offer->iapPrice);
   if (!pack) return OnPaymentDone(false);
-  const PurchaseInfo bought = *pack;
-  wallet.Purchase(bought, Bind([this, bought] {
-                    ManagementData::Player().OnTransaction(bought);
-                    OnPaymentDone(true);
-                  }),
+  // The rows are the goods: the wallet delivers and saves them with the pack, whatever becomes of this view.
+  CurrenciesData::Goods goods;
+  for (const UIOfferRow* card : Rows()) {
+    if (card->HasContent()) card->GetReward().AddTo(goods);
+  }
+  wallet.Purchase(*pack, goods, Bind([this] {
+    for (UIOfferRow* card : Rows()) card->MarkGranted();
+    OnPaymentDone(true);
+  }),
                   Bind([this](const std::string&) { OnPaymentDone(false); }));
 }
 
 void UIOfferManager::OnPaymentDone(bool succeeded) {
   paymentProcessing = false;
   paymentSucceeded = succeeded;
+  if (!succeeded || !offer) return;
+  // Every row is granted, the offer completed and the career saved at the moment of payment: the reveal only shows
+  // what is already the player's, and a kill during it costs nothing.
+  for (UIOfferRow* card : Rows()) card->IssueReward();
+  OfferManager::OnOfferCompleted(*offer, true);
+  ManagementData::CacheAllAtOnce();
+  if (CareerHub* hub = Hub()) hub->MarkForCache();
   // The store may answer after the view was closed.
-  if (succeeded && !IsLive()) FinishPaidOffer();
+  if (!IsLive()) FinishPaidOffer();
 }
 
 Routine UIOfferManager::ProcessPurchase() {
@@ -230,7 +241,7 @@ Routine UIOfferManager::ProcessItem(UIOfferRow* item) {
     co_await RealSeconds(kUncover);
   }
   card.SetLocalScale(Vec3(kGrantedScale));
-  item->IssueReward();
+  item->GetReward().PlaySound();
   co_await RealSeconds(kAfterGrant);
   UIAudioManager::Play(&UIAudioManager::OnWhoosh);
   co_await RealSeconds(kAfterWhoosh);
@@ -244,12 +255,8 @@ Routine UIOfferManager::ProcessItem(UIOfferRow* item) {
 }
 
 void UIOfferManager::FinishPaidOffer() {
-  if (!offer) return;
-  for (UIOfferRow* card : Rows()) card->IssueReward();
-  const OfferRootData::Offer done = *std::exchange(offer, std::nullopt);
+  offer.reset();
   paymentSucceeded = false;
-  OfferManager::OnOfferCompleted(done, true);
-  if (CareerHub* hub = Hub()) hub->MarkForCache();
 }
 
 }  // namespace pitwall

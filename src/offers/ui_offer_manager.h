@@ -13,8 +13,8 @@ class Text;
 class UIOfferRow;
 
 /// The hub's view of the held targeted offer: one card per row, a buy or claim button, a cancel button and, where
-/// there is one, a rewarded video. Once paid for, every row is granted exactly once and the offer completes, even
-/// when the view is closed during the reveal.
+/// there is one, a rewarded video. Once paid for, every row is granted exactly once, the offer completes and the
+/// career is saved, before the reveal shows the cards one by one.
 class UIOfferManager : public Component {
  public:
   static void Describe(TypeInfo& type);
@@ -55,7 +55,7 @@ class UIOfferManager : public Component {
   std::vector<UIOfferRow*> Rows() const;
   void ProcessPayment();
   void OnPaymentDone(bool succeeded);
-  /// Grants what the reveal has not, and completes the offer.
+  /// Lets go of the offer once it is paid for and granted.
   void FinishPaidOffer();
   Routine ProcessPurchase();
   /// Waits for the payment, then grants the rows one by one and closes the view; back to the buttons when it failed.

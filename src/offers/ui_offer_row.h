@@ -32,8 +32,10 @@ class UIOfferRow : public Component {
   bool HasContent() const { return _hasContent; }
   const OfferRootData::OfferContent& GetOffer() const { return _offerContent; }
   const Reward& GetReward() const { return _reward; }
-  /// Grants the row once; later calls do nothing.
+  /// Grants the row once; later calls do nothing. The reveal only shows it, with its sound.
   void IssueReward();
+  /// The wallet has delivered the row with a purchase from the store.
+  void MarkGranted() { _granted = true; }
   bool IsGranted() const { return _granted; }
 
   void UpdateData();

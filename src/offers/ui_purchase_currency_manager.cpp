@@ -153,9 +153,8 @@ void UIPurchaseCurrencyManager::BuyItem(int item) {
     if (_offerManager) _offerManager->ShowTargetedOffer();
     return;
   }
-  const PurchaseInfo pack = packs[item];
-  ManagementData::Currencies().Purchase(pack, Bind([this, pack] {
-                                          ManagementData::Player().OnTransaction(pack);
+  // The wallet records and saves what the store grants; the shop only closes.
+  ManagementData::Currencies().Purchase(packs[item], {}, Bind([this] {
                                           if (auto* hub = Find<CareerHub>()) hub->MarkForCache();
                                           Close();
                                         }),

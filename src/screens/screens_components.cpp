@@ -5,6 +5,7 @@
 #include "screens/flow/main_menu.h"
 #include "screens/flow/ui_consent_manager.h"
 #include "screens/flow/ui_email_signin.h"
+#include "screens/flow/ui_guest_career_question.h"
 #include "screens/flow/ui_main_menu_manager.h"
 #include "screens/flow/ui_new_season_manager.h"
 #include "screens/flow/ui_race_completed_manager.h"
@@ -43,6 +44,7 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UIConsentManager>("UIConsentManager");
   types.Add<UISaveDamage>("UISaveDamage");
   types.Add<UIEmailSignin>("UIEmailSignin");
+  types.Add<UIGuestCareerQuestion>("UIGuestCareerQuestion");
   types.Add<UIMainMenuManager>("UIMainMenuManager");
   types.Add<UINewSeasonManager>("UINewSeasonManager");
   types.Add<UIRaceCompletedManager>("UIRaceCompletedManager");

@@ -7,9 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/encrypted_store.h"
+#include "engine/ui/text.h"
 #include "framework/bundles/zp_asset_bundles.h"
 #include "framework/identity/user_identity.h"
 #include "game_test.h"
+#include "screens/flow/ui_email_signin.h"
 #include "services/backend/backend_connection.h"
 #include "uikit/audio/background_music_manager.h"
 
@@ -216,6 +218,54 @@ TEST_F(GameFlow, TheMainMenuOffersTheConfiguredSignIn) {
   Do({"click #agree", "click #ok", "wait 1", "click #email", "click #address", "type racer@example.org",
       "click #password", "type pit-stop-2030", "click #submit", "wait scene sync"});
   EXPECT_EQ(zpUserIdentity::lastProvider(), "email");
+}
+
+TEST_F(GameFlow, ARefusedEmailSignInSaysWhyAndTheFormComesBack) {
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1"});
+  const auto status = [] {
+    const auto* form = Find<UIEmailSignin>();
+    return form ? std::string(form->txtStatus->GetText()) : std::string();
+  };
+  const auto submit = [&](std::string_view address, std::string_view password) {
+    Do({"click #address", fmt::format("type {}", address), "click #password", fmt::format("type {}", password),
+        "click #submit", "wait 1"});
+  };
+  // Neither an address nor one too long is sent, or kept for the next sign-in; the form says why.
+  Do("click #email");
+  submit("not-an-email", "pit-stop-2030");
+  EXPECT_EQ(status(), "Please enter a valid Email address.");
+  Do({"click #cancel", "wait 0.5", "click #email", "wait 0.5"});
+  ASSERT_TRUE(game->CanClick("#submit")) << "the button opens the form again";
+  submit(std::string(5000, 'a') + "@example.org", "pit-stop-2030");
+  EXPECT_EQ(status(), "This Email address is too long.");
+  Do({"click #cancel", "wait 0.5"});
+
+  // One that an earlier version kept: the button's sign-in fails, and opens the form with the reason.
+  Slot<EncryptedStore>().SetString("vm_uidem", "not-an-email");
+  Slot<EncryptedStore>().SetString("vm_uidpw", "pit-stop-2030");
+  Do({"click #email", "wait 1"});
+  ASSERT_TRUE(game->CanClick("#submit"));
+  EXPECT_EQ(status(), "Please enter a valid Email address.");
+  Do({"click #cancel", "wait 0.5"});
+
+  Slot<EncryptedStore>().SetString("vm_uidem", "");
+  Do({"network off", "click #email", "wait 0.5"});
+  submit("racer@example.org", "pit-stop-2030");
+  EXPECT_EQ(status(), "No connection. Please make sure you are online and try again.");
+  Do({"network on", "click #submit", "wait scene sync"});
+
+  // A wrong password on the next start, again and again, until the backend holds the address back for a while.
+  Slot<EncryptedStore>().SetString("vm_uidpw", "a guess");
+  Slot<EncryptedStore>().Save();
+  Start();
+  Do({"wait scene main_menu", "wait 2"});
+  ASSERT_TRUE(game->CanClick("#submit"));
+  EXPECT_EQ(status(), "The password does not match this Email address.");
+  for (int attempt = 0; attempt < 10 && !status().starts_with("Too many"); ++attempt) {
+    Do({"click #password", "type x", "click #submit", "wait 1"});
+  }
+  EXPECT_THAT(status(), testing::MatchesRegex("Too many attempts. Please try again in [0-9]+ seconds."));
 }
 
 TEST_F(GameFlow, BackLeadsSomewhereSensible) {

@@ -158,26 +158,35 @@ TEST_F(Hub, APurchaseRefusedBetweenSeasonsChangesNothingAndIsNotCached) {
   EXPECT_EQ(CachedCash(), cached);
 }
 
-TEST_F(Hub, APauseKeepsWhatTheOpenScreenHasNotConfirmed) {
-  Object& drivers = EngineTest::Named("Drivers");
-  auto& outcome = drivers.Add<Outcome>();
-  const float before = Cash().GetUnitAmount();
-  const float changed = ChangeOnDrivers();
-  drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
-  Slot<World>().NotifyPause(true);
-  Slot<World>().NotifyPause(false);
-  Do("wait 0.5");
-  EXPECT_THAT(outcome.heard, IsEmpty());
-  EXPECT_TRUE(drivers.IsActive());
-  EXPECT_TRUE(drivers.GetInChildren<UIDialogMenu>()->IsDirty()) << "confirm and cancel are still offered";
-  EXPECT_EQ(Cash().GetUnitAmount(), changed);
+TEST_F(Hub, APauseKeepsWhatTheOpenScreenHasNotConfirmedWhateverElseWasMarked) {
+  for (const bool markedBefore : {true, false}) {
+    SCOPED_TRACE(markedBefore ? "something else marked" : "nothing else marked");
+    EnterHub();
+    Object& drivers = EngineTest::Named("Drivers");
+    auto& outcome = drivers.Add<Outcome>();
+    const float before = Cash().GetUnitAmount();
+    TheHub().ActivateUI(&drivers);
+    if (markedBefore) TheHub().MarkForCache();
+    // Unconfirmed, so unmarked: the screen's own changes wait for its confirm.
+    Cash().IncreaseUnitAmount(1000);
+    const float changed = Cash().GetUnitAmount();
+    drivers.GetInChildren<UIDialogMenu>()->MarkAsDirty();
+    Slot<World>().NotifyPause(true);
+    Slot<World>().NotifyPause(false);
+    Do("wait 0.5");
+    EXPECT_THAT(outcome.heard, IsEmpty());
+    EXPECT_TRUE(drivers.IsActive());
+    EXPECT_TRUE(drivers.GetInChildren<UIDialogMenu>()->IsDirty()) << "confirm and cancel are still offered";
+    EXPECT_EQ(Cash().GetUnitAmount(), changed);
 
-  // The pause saved the change, as it saves whatever is marked; cancelling it later must reach the cache too.
-  Cash().SetUnitAmount(before);
-  Do({"click #Drivers/cancel", "wait 0.5"});
-  EXPECT_THAT(outcome.heard, ElementsAre("OnCancel"));
-  EXPECT_TRUE(TheHub().IsMainViewIdle());
-  EXPECT_EQ(CachedCash(), before);
+    // The pause saved memory as it stood; the cancel on return must reach the cache too.
+    EXPECT_EQ(CachedCash(), changed) << "an OS kill in the background keeps the change";
+    Cash().SetUnitAmount(before);
+    Do({"click #Drivers/cancel", "wait 0.5"});
+    EXPECT_THAT(outcome.heard, ElementsAre("OnCancel"));
+    EXPECT_TRUE(TheHub().IsMainViewIdle());
+    EXPECT_EQ(CachedCash(), before);
+  }
 }
 
 TEST_F(Hub, QuittingUndoesWhatTheOpenScreenHasNotConfirmed) {
@@ -526,7 +535,7 @@ TEST_F(Hub, TheAccountPanelSaysHowThePlayerIsSignedIn) {
   };
   const std::vector<Case> cases{
       {"facebook", "anonymous", true, "Guest", "facebook"},
-      {"anonymous", "anonymous", true, "Guest", "signIn"},
+      {"anonymous", "anonymous", true, "Guest", ""},
       {"email", "email", false, "Email (not signed in)", "signIn"},
       {"email", "email", true, "Email", ""},
   };

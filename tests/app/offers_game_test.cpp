@@ -1,5 +1,6 @@
 #include "offers_game_test.h"
 
+#include "engine/core/files.h"
 #include "offers/ui_daily_reward.h"
 #include "offers/ui_loot_box.h"
 #include "offers/ui_offer_row.h"
@@ -132,6 +133,19 @@ TEST_F(OffersGameTest, RewardedVideosPayUpToTheirCap) {
   EXPECT_TRUE(game->CanClick("Free tokens"));
 }
 
+TEST_F(OffersGameTest, AClaimedVideoRewardIsSavedAtTheClaim) {
+  Set("rewarded_ads", "true");
+  StartOnHub();
+  Holdings expected = Holdings::Now();
+  Do({"click #tokens", "wait 1", "click Free tokens", "wait 2", "click Claim"});
+  ASSERT_TRUE(FindObject("Shop")) << "the shop stays open";
+  KillLeavingTheFiles();
+  StartOnHub(false);
+  expected.tokens += 10;
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().completedAdRewards, 1);
+}
+
 TEST_F(OffersGameTest, APackIsGrantedOrFailsAsTheStoreSays) {
   StartOnHub();
   Holdings expected = Holdings::Now();
@@ -163,6 +177,40 @@ TEST_F(OffersGameTest, APackIsGrantedOrFailsAsTheStoreSays) {
   StartOnHub(false);
   expected.ExpectEq(Holdings::Now());
   EXPECT_EQ(ManagementData::Player().completedTransactions, 1);
+}
+
+TEST_F(OffersGameTest, APackIsKeptWhateverHappensOnceTheStoreSaysYes) {
+  StartOnHub();
+  Holdings expected = Holdings::Now();
+  // Back while the store asks declines, and reaches nothing beneath.
+  Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "key Escape", "wait 1"});
+  EXPECT_FALSE(FindObject("StoreConfirm"));
+  EXPECT_TRUE(FindObject("main"));
+  EXPECT_EQ(Slot<Scenes>().Current(), "main-management");
+  expected.ExpectEq(Holdings::Now());
+
+  // Killed at once after the yes: the wallet has recorded and saved it.
+  const PurchaseInfo pack = UIPurchaseCurrencyManager::PacksOf(UIPurchaseCurrencyManager::kTokensTab).at(0);
+  Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Buy"});
+  KillLeavingTheFiles();
+  StartOnHub(false);
+  expected.tokens += pack.tokens;
+  expected.ExpectEq(Holdings::Now());
+  EXPECT_EQ(ManagementData::Player().completedTransactions, 1);
+  EXPECT_EQ(ManagementData::Player().highestPayment, 10);
+
+  // A purchase that the store granted and an earlier run never delivered is delivered at the next start, once.
+  game.reset();
+  ASSERT_TRUE(WriteFile(dataFolder.Path() / "store-transactions.json",
+                        R"([{"id": "sandbox.1", "product": {"id": "vm_cash_pack_id20", "cash": 262500, "tokens": 0},)"
+                        R"( "payload": ""}])"));
+  for (int start = 0; start < 2; ++start) {
+    StartOnHub(false);
+    if (start == 0) expected.cash += 262500;
+    expected.ExpectEq(Holdings::Now());
+    EXPECT_EQ(ManagementData::Player().completedTransactions, 2);
+    EXPECT_EQ(ManagementData::Player().highestPayment, 20);
+  }
 }
 
 TEST_F(OffersGameTest, TheFirstSpendingOfABoughtCurrencyIsReportedAsBought) {
@@ -338,21 +386,33 @@ TEST_F(OfferGameTest, ARealMoneyOfferIsPaidThroughTheStore) {
   const Holdings before = Holdings::Now();
   Do({"click #buyButton", "wait 0.5", "click Decline", "wait 0.5"});
   before.ExpectEq(Holdings::Now());
-  // Back while the store asks: the hub shows the offer again, and the store's answer still reveals it.
+  // Back while the store asks is the store's: it declines, and the offer is still there to buy.
   Do({"click #buyButton", "wait 0.5", "key Escape", "wait 1"});
+  EXPECT_FALSE(FindObject("StoreConfirm"));
   EXPECT_TRUE(FindObject("Offer"));
-  EXPECT_FALSE(game->CanClick("#buyButton"));
-  Do("click Buy");
-  WaitForMainView();
+  before.ExpectEq(Holdings::Now());
+  // Killed during the reveal: all that the offer shows was granted and saved when the store said yes.
+  Do({"click #buyButton", "wait 0.5", "click Buy", "wait 0.6"});
+  ASSERT_TRUE(FindObject("Offer")) << "still revealing";
+  KillLeavingTheFiles();
+  StartOnHub(false);
   expected.ExpectEq(Holdings::Now());
   const PlayerData& player = ManagementData::Player();
   EXPECT_EQ(player.completedTransactions, 1);
   EXPECT_EQ(player.highestPayment, 5);
   EXPECT_EQ(player.offersConvertedPaid, 1);
+  EXPECT_FALSE(Find<OfferManager>()->HasTargetedOffer());
+}
 
+TEST_F(OfferGameTest, AGiftClaimedAndKilledDuringItsRevealIsKept) {
+  StartOnHub();
+  const Holdings expected = OpenOffer();
+  Do({"click Claim", "wait 0.6"});
+  ASSERT_TRUE(FindObject("Offer")) << "still revealing";
+  KillLeavingTheFiles();
   StartOnHub(false);
   expected.ExpectEq(Holdings::Now());
-  EXPECT_EQ(ManagementData::Player().offersConvertedPaid, 1);
+  EXPECT_EQ(ManagementData::Player().offersConverted, 1);
 }
 
 }  // namespace

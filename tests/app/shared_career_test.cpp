@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "career/career.h"
+#include "engine/assets/localisation.h"
+#include "engine/core/strings.h"
 #include "engine/core/temp_folder.h"
 #include "engine/scene/scenes.h"
 #include "framework/identity/user_identity.h"
@@ -35,9 +37,9 @@ class SharedCareer : public GameTest {
     Do({"click #email", "wait 0.5"});
     FillInTheForm();
   }
-  void FillInTheForm() {
-    Do({"click #address", "type ada@example.org", "click #password", "type open sesame 2030", "click #submit",
-        "wait scene sync"});
+  void FillInTheForm(bool toTheSync = true) {
+    Do({"click #address", "type ada@example.org", "click #password", "type open sesame 2030", "click #submit"});
+    if (toTheSync) Do("wait scene sync");
   }
 
   TempFolder serverData;
@@ -82,6 +84,37 @@ TEST_F(SharedCareer, AGuestWhoSignsInByEmailFindsTheCareerOnAnotherMachine) {
   Start();
   Do({"wait scene main_menu", "wait 1"});
   EXPECT_TRUE(game->CanClick("#play")) << Do("ui").dump();
+}
+
+TEST_F(SharedCareer, AGuestIsAskedBeforeAnAccountsCareerReplacesTheirs) {
+  Start();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1"});
+  SignInByEmail();
+  Do({"play races 2 idle"});
+  ASSERT_EQ(Turn(), 2);
+
+  // A guest with a race of their own on another machine signs in to that account, and is asked first.
+  StartSecondMachine();
+  Do({"wait scene main_menu", "click #agree", "click #ok", "wait 1", "click #guest", "play races 1 idle"});
+  ASSERT_EQ(Turn(), 1);
+  Do({"click #account", "wait 0.5", "click #signIn", "wait scene main_menu", "wait 1"});
+  FillInTheForm(false);
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#keepGuest"); }, "the question", 30));
+  EXPECT_TRUE(IsTextShown(ReplaceAll(Translate("Msg guest career replaced"), "{0}", "1")));
+
+  // Going back keeps the guest, with their career.
+  Do({"click #keepGuest", "wait 1"});
+  EXPECT_EQ(Slot<Scenes>().Current(), "main_menu");
+  EXPECT_EQ(zpUserIdentity::lastProvider(), "anonymous");
+  Do({"click #guest", "wait scene main-management", "wait 1"});
+  EXPECT_EQ(Turn(), 1);
+
+  // Asked again (the address is known now, so at once), the player lets the account's career replace the guest's.
+  Do({"click #account", "wait 0.5", "click #signIn", "wait scene main_menu", "wait 1"});
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanClick("#replaceGuest"); }, "the question", 30));
+  Do({"click #replaceGuest", "wait scene sync", "play hub"});
+  EXPECT_EQ(zpUserIdentity::lastProvider(), "email");
+  EXPECT_EQ(Turn(), 2);
 }
 
 }  // namespace

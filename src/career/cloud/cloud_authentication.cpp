@@ -104,6 +104,34 @@ struct IdentityLogin {
   void OnAttached(const std::string&) const { Client().LogIn(identity, false, Then(&IdentityLogin::Finish), failure); }
 
   void ReplaceGuest(const std::string& reply) const {
+    const auto& question = Slot<CloudDataHelper::GuestCareerQuestion>().ask;
+    const std::int64_t races = GuestRaces();
+    if (!question || races <= 0) return DoReplaceGuest(reply);
+    // The guest's career is out of reach once its anonymous login is given up: the player says so first.
+    question(races,
+             [login = *this, reply](bool replace) { replace ? login.DoReplaceGuest(reply) : login.KeepGuest(); });
+  }
+
+  /// The client is logged in to the account by now: back to the guest's own login, so that the sync keeps the guest's
+  /// career.
+  void KeepGuest() const {
+    const BackendFailure kept{.reasonCode = CloudDataHelper::kGuestKept, .error = "The player kept the guest career"};
+    Client().SetStoredLogin(before);
+    const auto done = [failure = failure, kept](auto&&...) { CallIfSet(failure, kept); };
+    AuthenticateAnonymously(done, done);
+  }
+
+  /// The races of the career that this device keeps, as its cache holds it.
+  static std::int64_t GuestRaces() {
+    PlayerData& player = ManagementData::Player();
+    if (!player.HasCache()) return 0;
+    const Result<Json> cached = ParseJson(player.GetCache());
+    if (!cached || !cached->is_object()) return 0;
+    const auto races = cached->find("raceCount");
+    return races != cached->end() && races->is_number_integer() ? races->get<std::int64_t>() : 0;
+  }
+
+  void DoReplaceGuest(const std::string& reply) const {
     Keep(reply);
     ManagementData::DeleteCacheAll();
     CloudDataHelper::StoreUserAttribute("replaced-account", before.anonymousId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -20,7 +21,8 @@ class CloudDataHelper {
 
   /// Makes sure that the client is logged in as the identity that last signed in. Answers at once while it is.
   static void Authenticate(SuccessCallback success, FailureCallback failure);
-  /// A guest's career passes to an address that is new to the backend, and gives way to the career of a known one.
+  /// A guest's career passes to an address that is new to the backend, and gives way to the career of a known one
+  /// once `GuestCareerQuestion` says so.
   static void AuthenticateEmail(const std::string& email, const std::string& password, SuccessCallback success,
                                 FailureCallback failure);
   static void SendEmailPasswordReset(const std::string& email, SuccessCallback success, FailureCallback failure);
@@ -30,6 +32,14 @@ class CloudDataHelper {
   static std::string GetStoreProfileID();
 
   static constexpr EmailAccounts kEmailAccounts{AuthenticateEmail, SendEmailPasswordReset, IsAuthenticated};
+
+  /// Asked before a known account's career replaces a guest career that has raced here: `answer(true)` signs in,
+  /// `answer(false)` stays the guest, and the sign-in fails with `kGuestKept`. Unset, the account's career wins.
+  struct GuestCareerQuestion {
+    std::function<void(std::int64_t races, std::function<void(bool replace)> answer)> ask;
+  };
+  /// The reason code of a sign-in that the player broke off to keep the guest career.
+  static constexpr int kGuestKept = EmailIdentity::kBrokenOff;
 
   static float realTimeSinceAuthentication();
   /// The backend's clock, counted on from the last login. Before the first it starts at 1970.

@@ -48,33 +48,44 @@ bool ManagementData::WasSaveDamaged() { return Slot<Preferences>().GetInt(kDamag
 
 bool ManagementData::HasCache() { return Player().HasCache(); }
 
-void ManagementData::CacheAll() {
+bool ManagementData::CacheAll() {
   if (GetDataState() != DataProcessingState::IDLE) {
-    return LogWarning("Trying to CacheAll while data is being processed");
+    LogWarning("Trying to CacheAll while data is being processed");
+    return false;
   }
   // What is in memory then is a fresh career, and the player's own is still to be fetched.
   if (!IsDataLoaded() && GetDataIntegrity() != DataIntegrityState::VALID) {
-    return LogWarning("Trying to CacheAll before the career has been fetched");
+    LogWarning("Trying to CacheAll before the career has been fetched");
+    return false;
   }
-  CacheGroups();
+  return CacheGroups();
 }
 
-void ManagementData::CacheAllAtOnce() {
+bool ManagementData::CacheAllAtOnce() {
   if (GetDataState() == DataProcessingState::IDLE) return CacheAll();
   // A fetch marks the career as invalid until its last group is in.
-  if (IsDataLoaded() && GetDataIntegrity() == DataIntegrityState::VALID) CacheGroups();
+  return IsDataLoaded() && GetDataIntegrity() == DataIntegrityState::VALID && CacheGroups();
 }
 
 void ManagementData::CacheChangeOf(CloudDataGroup& group) {
   const StorageTransaction transaction;
   group.Cache();
-  HasCache() ? CacheGroups() : SaveCacheTimestamp(-1);
+  if (HasCache()) {
+    CacheGroups();
+  } else {
+    SaveCacheTimestamp(-1);
+  }
 }
 
-void ManagementData::CacheGroups() {
-  const StorageTransaction transaction;
-  for (CloudDataGroup* group : GroupsInCacheOrder()) group->Cache();
-  SaveCacheTimestamp(-1);
+bool ManagementData::CacheGroups() {
+  const std::size_t problems = Slot<Storage>().Problems().size();
+  {
+    const StorageTransaction transaction;
+    for (CloudDataGroup* group : GroupsInCacheOrder()) group->Cache();
+    SaveCacheTimestamp(-1);
+  }
+  // A save that the disk refused is a problem of its own.
+  return Slot<Storage>().Problems().size() == problems;
 }
 
 void ManagementData::DeleteCacheAll() {

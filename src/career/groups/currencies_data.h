@@ -3,11 +3,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "career/cloud/cloud_data_group.h"
 #include "career/groups/purchase_info.h"
 #include "career/resources/abstract_resource.h"
+#include "services/store/sandbox_store.h"
 
 namespace pitwall {
 
@@ -38,9 +40,20 @@ class CurrenciesData final : public CloudDataGroup {
   const std::vector<PurchaseInfo>& GetTokenPackages() { return ListPacks(), _tokenPackages; }
   const std::vector<PurchaseInfo>& GetCashPackages() { return ListPacks(), _cashPackages; }
 
-  /// Hands the pack to the store. When the store grants it, its cash and tokens are added to the wallet and then
-  /// `succeeded` is called; otherwise `failed`, with the reason. The wallet is not saved here.
-  void Purchase(const PurchaseInfo& pack, std::function<void()> succeeded, std::function<void(std::string)> failed);
+  /// What a purchase brings beyond its pack's own cash and tokens: the goods of a special offer.
+  struct Goods {
+    int cash = 0;
+    int tokens = 0;
+    /// Rises of the car's values, by resource id.
+    std::vector<std::pair<std::string, float>> upgrades;
+  };
+
+  /// Hands the pack to the store. When the store grants it, the wallet delivers it (`Deliver`) and then `succeeded`
+  /// is called; otherwise `failed`, with the reason. Whoever asked, and whether or not they are still there to hear.
+  void Purchase(const PurchaseInfo& pack, const Goods& goods, std::function<void()> succeeded,
+                std::function<void(std::string)> failed);
+  /// Delivers what the store has granted and an earlier run left undelivered. Once a run, when the career is loaded.
+  void DeliverUnfinishedPurchases();
 
   void ListFields(StoredFields& field) override;
 
@@ -51,6 +64,9 @@ class CurrenciesData final : public CloudDataGroup {
 
  private:
   void ListPacks();
+  /// Adds what the transaction bought, records the payment, saves the career at once and only then lets the store
+  /// close the transaction: a kill at any moment leaves it either saved or still open.
+  void Deliver(const SandboxStore::Transaction& transaction);
 
   std::vector<PurchaseInfo> _offers;
   std::vector<PurchaseInfo> _tokenPackages;

@@ -80,6 +80,12 @@ Object* Object::FindChild(std::string_view path) const {
   return slash == path.npos ? *child : (*child)->FindChild(path.substr(slash + 1));
 }
 
+bool Object::IsKeptAcrossScenes() const {
+  const Object* root = this;
+  while (root->_parent) root = root->_parent;
+  return root->_keptAcrossScenes;
+}
+
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }

@@ -31,6 +31,8 @@ class Object final : public Referable {
   void Destroy(float delay = 0);
   /// Lets a root object survive scene loads.
   void KeepAcrossScenes() { _keptAcrossScenes = true; }
+  /// Whether its root survives scene loads, and this with it.
+  bool IsKeptAcrossScenes() const;
 
   bool IsActive() const { return _active; }
   bool IsActiveInHierarchy() const { return _activeInHierarchy; }

@@ -35,6 +35,10 @@ struct EmailAccounts {
 class EmailIdentity final : public ZP::UserIdentity::API::IUserIdentityProvider {
  public:
   static constexpr std::string_view kName = "email";
+  /// What `Authenticate` fails with when the player cancels the form.
+  static constexpr std::string_view kCancelled = "Sign in cancelled";
+  /// The reason code of a sign-in that the player broke off after the backend had taken it: a cancel, too.
+  static constexpr int kBrokenOff = -2;
 
   explicit EmailIdentity(EmailAccounts accounts) : _accounts(accounts) {}
 
@@ -45,6 +49,10 @@ class EmailIdentity final : public ZP::UserIdentity::API::IUserIdentityProvider 
   /// While the form is open, a failed attempt is shown there and not reported: only success or a cancel is.
   void Authenticate(Succeeded succeeded, Failed failed) override;
   bool IsAuthenticated() const override { return _accounts.isAuthenticated(); }
+
+  /// Opens the form again, with the words of the last refusal: for a sign-in that the player asked for and that
+  /// failed without the form.
+  void AskAgain();
 
   // The form's buttons.
   void UISubmit();
@@ -60,6 +68,8 @@ class EmailIdentity final : public ZP::UserIdentity::API::IUserIdentityProvider 
   EmailAccounts _accounts;
   Succeeded _succeeded;
   Failed _failed;
+  /// Translated.
+  std::string _lastRefusal;
 };
 
 }  // namespace pitwall

@@ -18,6 +18,7 @@
 #include "offers/offer_manager.h"
 #include "screens/flow/ui_consent_manager.h"
 #include "screens/flow/ui_email_signin.h"
+#include "screens/flow/ui_guest_career_question.h"
 #include "uikit/back_action.h"
 
 namespace pitwall {
@@ -36,6 +37,7 @@ void UIMainMenuManager::Describe(TypeInfo& type) {
   type.Field("signInButtons", &UIMainMenuManager::signInButtons);
   type.Field("signGuest", &UIMainMenuManager::signGuest);
   type.Field("emailUI", &UIMainMenuManager::emailUI);
+  type.Field("guestQuestion", &UIMainMenuManager::guestQuestion);
   type.Field("rootOptions", &UIMainMenuManager::rootOptions);
   type.Action("AuthenticateFB", &UIMainMenuManager::AuthenticateFB);
   type.Action("AuthenticateGoogle", &UIMainMenuManager::AuthenticateGoogle);
@@ -61,6 +63,9 @@ void UIMainMenuManager::Start() {
   if (!UIEmailSignin::Provider())
     zpUserIdentity::AddCustomProvider(std::make_unique<EmailIdentity>(CloudDataHelper::kEmailAccounts));
   if (EmailIdentity* email = UIEmailSignin::Provider()) email->ui = emailUI.Get();
+  Slot<CloudDataHelper::GuestCareerQuestion>().ask = Bind([this](std::int64_t races, std::function<void(bool)> answer) {
+    guestQuestion ? guestQuestion->Ask(races, std::move(answer)) : answer(true);
+  });
   if (zpSettings::HasBuildFlag("cacheStartClean")) ManagementData::DeleteCacheAll();
   if (const auto target = ParseNumber<int>(zpSettings::GetVariable("targetFPS", ""))) Time::SetTargetFrameRate(*target);
   StartRoutine(Intro());
@@ -79,6 +84,7 @@ void UIMainMenuManager::Update() {
   // On the consent screen, Back quits instead.
   if (!WasBackPressed() || Find<UIConsentManager>() || Find<UISaveDamage>()) return;
   // An open panel closes first.
+  if (guestQuestion && guestQuestion->IsAsking()) return guestQuestion->ClickKeep();
   if (emailUI && emailUI->GetObject().IsActiveInHierarchy()) return emailUI->ClickCancel();
   if (rootOptions->IsActiveInHierarchy()) return ClickOptions(false);
   if (!zpSettings::HasBuildFlag("noExit")) Slot<Scenes>().Load("exit");
@@ -86,6 +92,7 @@ void UIMainMenuManager::Update() {
 
 void UIMainMenuManager::OnDestroy() {
   Slot<Requests>() = {};
+  Slot<CloudDataHelper::GuestCareerQuestion>() = {};
   if (EmailIdentity* email = UIEmailSignin::Provider()) email->ui = nullptr;
 }
 
@@ -136,6 +143,11 @@ void UIMainMenuManager::Authenticate(std::string_view provider) {
   zpUserIdentity::Authenticate(provider, Bind([this](auto&) {
                                  EventTracking::NotifySignIn(zpUserIdentity::lastProvider());
                                  ClickStart();
+                               }),
+                               Bind([](auto& identity, const std::string& error) {
+                                 // The player asked: a sign-in that failed without the form opens it, with why.
+                                 auto* email = dynamic_cast<EmailIdentity*>(&identity);
+                                 if (email && error != EmailIdentity::kCancelled) email->AskAgain();
                                }));
 }
 

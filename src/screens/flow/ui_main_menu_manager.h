@@ -7,6 +7,7 @@
 namespace pitwall {
 
 class UIEmailSignin;
+class UIGuestCareerQuestion;
 
 /// The main menu: signs the player in, offers the start and the options, and leaves for "exit" on Back. Its links to
 /// the support address, the privacy policy and the web site are `UILinkButton`s.
@@ -29,6 +30,8 @@ class UIMainMenuManager : public Component {
   Ref<Object> signInButtons;
   Ref<Object> signGuest;
   Ref<UIEmailSignin> emailUI;
+  /// Asked before a sign-in replaces the guest career with the account's.
+  Ref<UIGuestCareerQuestion> guestQuestion;
   Ref<Object> rootOptions;
 
   /// Shows the sign-in section or the start section, signing in where it can.

@@ -72,6 +72,8 @@ void UICareerMenuManager::Start() {
     Slot<Scenes>().Load("new-season");
     return;
   }
+  // What the store granted before an earlier run ended, and the career did not keep.
+  ManagementData::Currencies().DeliverUnfinishedPurchases();
   ActivateUI(careerMain);
   StartRoutine(ValidateTimers());
   if (ManagementData::Player().AreAdsEnabled())
@@ -92,9 +94,13 @@ void UICareerMenuManager::Update() {
 
 void UICareerMenuManager::OnApplicationPause(bool paused) {
   if (!paused || !ManagementData::IsDataLoaded()) return;
-  // The open view keeps what the player has not confirmed yet: it is still theirs to confirm or cancel on return. The
-  // mark outlives this cache, so that a cancel on return is cached in its turn.
-  CacheBeforeLeaving();
+  // The open view keeps what the player has not confirmed yet: it is still theirs to confirm or cancel on return, and
+  // the cache holds it as it stands, whatever else was marked. A cancel on return is cached in its turn (`CloseUI`).
+  if (IsCurrentViewDirty()) {
+    ManagementData::CacheAllAtOnce();
+  } else {
+    CacheBeforeLeaving();
+  }
   GenerateLocalNotifications(false);
 }
 
@@ -116,13 +122,17 @@ void UICareerMenuManager::ActivateUI(Object* uiSection) {
   if (_nextView) uiSection = std::exchange(_nextView, nullptr);
   if (!uiSection) uiSection = careerMain;
   if (Object* previous = std::exchange(_currentUI, uiSection)) previous->SetActive(false);
+  _cacheStampAtOpen = ManagementData::LoadCacheTimestamp();
   uiSection->SetActive(true);
   if (uiSection != careerMain) EventTracking::NotifyView(uiSection->name);
 }
 
 void UICareerMenuManager::CloseUI(bool confirmChanged, Object* returnView) {
+  // A cache written while the view was open (at a pause, a purchase, a claim) holds what a cancel undoes.
+  const bool undone =
+      !confirmChanged && IsCurrentViewDirty() && ManagementData::LoadCacheTimestamp() != _cacheStampAtOpen;
   if (_currentUI) _currentUI->SendMessage(confirmChanged ? "OnConfirm" : "OnCancel");
-  if (confirmChanged) MarkForCache();
+  if (confirmChanged || undone) MarkForCache();
   ActivateUI(returnView);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "career/resources/date_time.h"
 #include "engine/scene/component.h"
 #include "uikit/career_hub.h"
 
@@ -59,6 +60,8 @@ class UICareerMenuManager : public Component, public CareerHub {
   Ref<Object> _popupUI;
   Ref<Object> _nextView;
   bool _markForCache = false;
+  /// The cache's stamp when the current view opened: a later one holds what the view has not confirmed.
+  DateTime _cacheStampAtOpen;
   /// The warning about contracts shows once a visit.
   bool warningSkipped = false;
 };

@@ -53,7 +53,8 @@ void UIPlayerAccountManager::UpdateUI() {
   const std::string provider = zpUserIdentity::lastProvider();
   if (provider == "anonymous") {
     txtAccountStatus->SetText(Translate("Guest"));
-    (configured == "facebook" ? buttonFB : buttonSignIn)->SetActive(true);
+    // Where the game signs in anonymously (a TV, a headset) the menu offers no other way in.
+    if (configured != zpUserIdentity::ANONYMOUS) (configured == "facebook" ? buttonFB : buttonSignIn)->SetActive(true);
     return;
   }
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kLabels{

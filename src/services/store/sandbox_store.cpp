@@ -2,11 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <random>
+
 #include "engine/assets/localisation.h"
 #include "engine/assets/resources.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/device/device.h"
 #include "engine/net/web.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
@@ -19,6 +24,13 @@ namespace {
 
 constexpr std::string_view kCatalogue = "store/catalogue.json";
 constexpr std::string_view kDialog = "store/confirm";
+
+std::filesystem::path LedgerPath() { return Slot<Device>().dataFolder / "store-transactions.json"; }
+
+std::string NewTransactionID() {
+  std::random_device entropy;
+  return fmt::format("sandbox.{:08x}{:08x}", entropy(), entropy());
+}
 
 }  // namespace
 
@@ -61,11 +73,20 @@ const SandboxStore::Product* SandboxStore::FindProduct(std::string_view id) cons
   return nullptr;
 }
 
-void SandboxStore::Purchase(std::string_view productID, std::function<void(Result<>)> done) {
+void SandboxStore::Purchase(std::string_view productID, std::string payload,
+                            std::function<void(Result<Transaction>)> done) {
   if (GetState() != State::Ready) return done(Fail("The store cannot be reached"));
   const Product* product = FindProduct(productID);
   if (!product) return done(Fail("The store has no product \"{}\"", productID));
-  auto* canvas = Find<Canvas>();
+  if (IsAsking()) return done(Fail("The store is already asking"));
+  // The question belongs to the scene that asks, and goes with it.
+  Canvas* canvas = nullptr;
+  for (Canvas* candidate : FindAll<Canvas>()) {
+    if (!candidate->GetObject().IsKeptAcrossScenes()) {
+      canvas = candidate;
+      break;
+    }
+  }
   Result<Object*> dialog = canvas ? Instantiate(kDialog, &canvas->GetObject()) : Fail("There is no screen to ask on");
   if (!dialog) return done(Fail("The purchase cannot be confirmed: {}", dialog.error().message));
   auto* confirm = (*dialog)->GetInChildren<StoreConfirmDialog>(true);
@@ -73,7 +94,81 @@ void SandboxStore::Purchase(std::string_view productID, std::function<void(Resul
   if (confirm->txtTitle) confirm->txtTitle->SetText(product->title);
   if (confirm->txtDescription) confirm->txtDescription->SetText(product->description);
   if (confirm->txtPrice) confirm->txtPrice->SetText(product->price);
-  confirm->onAnswer = std::move(done);
+  _question = confirm;
+  confirm->onAnswer = [this, sold = *product, payload = std::move(payload), done = std::move(done)](Result<> answer) {
+    _closedAtFrame = Time::Frame();
+    if (!answer) return done(answer.error());
+    Transaction transaction{.id = NewTransactionID(), .product = sold, .payload = payload};
+    Ledger().push_back(transaction);
+    WriteLedger();
+    done(std::move(transaction));
+  };
+}
+
+bool SandboxStore::IsAsking() const { return _question || _closedAtFrame == Time::Frame(); }
+
+void SandboxStore::FinishTransaction(std::string_view id) {
+  std::vector<Transaction>& ledger = Ledger();
+  if (std::erase_if(ledger, [id](const Transaction& open) { return open.id == id; }) > 0) WriteLedger();
+}
+
+std::vector<SandboxStore::Transaction> SandboxStore::TakeUnfinishedTransactions() {
+  std::vector<Transaction> unfinished;
+  if (std::exchange(_unfinishedTaken, true)) return unfinished;
+  for (const Transaction& open : Ledger()) {
+    if (std::ranges::find(_unfinished, open.id) != _unfinished.end()) unfinished.push_back(open);
+  }
+  return unfinished;
+}
+
+std::vector<SandboxStore::Transaction>& SandboxStore::Ledger() {
+  if (_ledger) return *_ledger;
+  _ledger.emplace();
+  const Result<std::string> text = ReadFile(LedgerPath());
+  if (!text) return *_ledger;  // none yet
+  const Result<Json> parsed = ParseJson(*text);
+  if (!parsed || !parsed->is_array()) {
+    LogError("The store's open transactions cannot be read");
+    return *_ledger;
+  }
+  for (const Json& entry : *parsed) {
+    try {
+      const Json& product = entry.at("product");
+      _ledger->push_back({.id = entry.at("id"),
+                          .product = {.id = product.at("id"),
+                                      .title = product.value("title", ""),
+                                      .price = product.value("price", ""),
+                                      .priceValue = product.value("priceValue", 0.0),
+                                      .currency = product.value("currency", "USD"),
+                                      .cash = std::max(0, product.value("cash", 0)),
+                                      .tokens = std::max(0, product.value("tokens", 0))},
+                          .payload = entry.value("payload", "")});
+      _unfinished.push_back(_ledger->back().id);
+    } catch (const Json::exception& error) {
+      LogError("An open transaction of the store cannot be read: {}", error.what());
+    }
+  }
+  return *_ledger;
+}
+
+void SandboxStore::WriteLedger() {
+  Json entries = Json::array();
+  for (const Transaction& open : *_ledger) {
+    const Product& product = open.product;
+    entries.push_back({{"id", open.id},
+                       {"product",
+                        {{"id", product.id},
+                         {"title", product.title},
+                         {"price", product.price},
+                         {"priceValue", product.priceValue},
+                         {"currency", product.currency},
+                         {"cash", product.cash},
+                         {"tokens", product.tokens}}},
+                       {"payload", open.payload}});
+  }
+  if (const Result<> written = WriteFile(LedgerPath(), ToText(entries)); !written) {
+    LogError("The store cannot keep its open transactions: {}", written.error().message);
+  }
 }
 
 Result<std::vector<SandboxStore::Product>> SandboxStore::ParseCatalogue(std::string_view json) {

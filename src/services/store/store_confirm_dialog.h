@@ -9,7 +9,8 @@ namespace pitwall {
 
 class Text;
 
-/// The store's question before a purchase (prefab "store/confirm"): buy, or decline. Going away unanswered declines.
+/// The store's question before a purchase (prefab "store/confirm"): buy, or decline. Back and going away unanswered
+/// decline.
 class StoreConfirmDialog : public Component {
  public:
   static void Describe(TypeInfo& type);
@@ -24,6 +25,7 @@ class StoreConfirmDialog : public Component {
   void ClickDecline() { Answer(Fail("The purchase was declined")); }
 
  private:
+  void Update() override;
   void OnDestroy() override { Answer(Fail("The purchase was not confirmed")); }
   void Answer(Result<> result);
 };

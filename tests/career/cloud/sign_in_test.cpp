@@ -199,7 +199,7 @@ TEST_F(SignIn, TheEmailFormIsAskedOnceAndAgainWhenThePasswordIsRejected) {
   panel.password = "a guess";
   identity->UISubmit();
   Settle();
-  EXPECT_THAT(panel.status, StartsWith("Sign in failed!"));
+  EXPECT_EQ(panel.status, "The password does not match this Email address.");
   identity->UIForgot();
   Settle();
   EXPECT_THAT(panel.status, StartsWith("You will receive an Email"));
