@@ -94,6 +94,10 @@ class ManagementData {
   static bool IsAdminForcedFetchTimestamp();
   /// Caches a change, also during a sync, together with what changed beside it in a career that is cached.
   static void CacheChangeOf(CloudDataGroup& group);
+  /// The cache cannot be trusted, because the save on this device was damaged: the backend's copy is fetched.
+  static void NoteSaveDamaged();
+  /// Since then, until a sync has brought the career in line.
+  static bool WasSaveDamaged();
 
  private:
   /// Every group's frame hook, while no data operation runs.

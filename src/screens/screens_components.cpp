@@ -42,6 +42,7 @@ void AddScreensComponents(ComponentTypes& types) {
   types.Add<UICareerMenuManager>("UICareerMenuManager");
   types.Add<UIChampionshipRow>("UIChampionshipRow");
   types.Add<UIConsentManager>("UIConsentManager");
+  types.Add<UISaveDamage>("UISaveDamage");
   types.Add<UIEmailSignin>("UIEmailSignin");
   types.Add<UIGuestCareerQuestion>("UIGuestCareerQuestion");
   types.Add<UIMainMenuManager>("UIMainMenuManager");

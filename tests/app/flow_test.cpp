@@ -129,12 +129,20 @@ TEST_F(GameFlow, TheSyncOpensTheHubOnlyWithACareerItCanTrust) {
   // The backend's copy, which never heard of the race run offline.
   EXPECT_EQ(Turn(), 0);
 
-  // Not loaded, and the cache cannot be read: nothing to play with until the backend answers.
+  // Not loaded, and the cache cannot be read: nothing to play with until the backend answers, and the player is told
+  // why, also after a restart.
   Start();
   Slot<EncryptedStore>().SetString("SeasonData", R"({"teams": 5})");
   Do("network off");
   StartFromMenu();
-  Do({"wait text Can't connect to the server (", "wait 1"});
+  Do({"wait text The save on this device was damaged", "wait 1"});
+  Start();
+  Do({"network off", "wait scene main_menu", "wait 1"});
+  EXPECT_TRUE(game->CanClick("#understood"));
+  EXPECT_FALSE(game->CanClick("#guest")) << "the damage is told first";
+  Do("click #understood");
+  StartFromMenu();
+  Do({"wait text The save on this device was damaged", "wait 1"});
   EXPECT_EQ(Scene(), "sync");
   Do({"network on", "click #retry", "wait scene main-management"});
   EXPECT_TRUE(ManagementData::Season().IsSeasonDataReady());

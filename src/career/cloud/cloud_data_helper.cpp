@@ -63,9 +63,14 @@ void CloudDataHelper::FetchUserAttributes(SuccessCallback success, FailureCallba
 
 void CloudDataHelper::StoreUserAttribute(std::string name, std::string value, SuccessCallback success,
                                          FailureCallback failure) {
+  StoreUserAttributes({{std::move(name), std::move(value)}}, std::move(success), std::move(failure));
+}
+
+void CloudDataHelper::StoreUserAttributes(std::map<std::string, std::string, std::less<>> attributes,
+                                          SuccessCallback success, FailureCallback failure) {
   WhenAuthenticated(failure, [=] {
-    Slot<KnownAttributes>().byName[name] = value;
-    Client().WriteAttribute(name, value, success, failure);
+    for (const auto& [name, value] : attributes) Slot<KnownAttributes>().byName[name] = value;
+    Client().WriteAttributes(attributes, success, failure);
   });
 }
 

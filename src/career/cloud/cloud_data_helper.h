@@ -60,6 +60,9 @@ class CloudDataHelper {
   static void FetchUserAttributes(SuccessCallback success, FailureCallback failure);
   static void StoreUserAttribute(std::string name, std::string value, SuccessCallback success = {},
                                  FailureCallback failure = {});
+  /// In one write, which the backend takes whole or not at all.
+  static void StoreUserAttributes(std::map<std::string, std::string, std::less<>> attributes,
+                                  SuccessCallback success = {}, FailureCallback failure = {});
 
   static void DeleteUser(SuccessCallback success, FailureCallback failure);
   /// Relies on an earlier login.

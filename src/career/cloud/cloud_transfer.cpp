@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "career/cloud/backend_copy.h"
 #include "career/cloud/cloud_data_group.h"
 #include "career/cloud/cloud_data_helper.h"
 #include "engine/core/callbacks.h"
 #include "engine/core/log.h"
+#include "engine/storage/storage.h"
 #include "framework/analytics/event_tracking.h"
 
 namespace pitwall {
@@ -42,14 +44,16 @@ std::function<void(Outcome)> CloudDataGroup::ThenIdle(std::function<void(Outcome
 
 void CloudDataGroup::FetchCloud(Callback resultOK, DataError::Callback failed) {
   const auto received = [=, this](const std::string& reply) {
-    if (const Result<> taken = TakeEntity(CloudDataHelper::EntityIn(reply)); !taken) {
+    Result<Json> entity = backend_copy::CommittedCopy(GetDataID(), CloudDataHelper::EntityIn(reply));
+    if (const Result<> taken = entity ? TakeEntity(*entity) : Result<>(entity.error()); !taken) {
       return CallIfSet(failed,
                        DataError::Create(DataError::kUnavailable, fmt::format("The backend's {} cannot be read: {}",
                                                                               GetDataID(), taken.error().message)));
     }
     CallIfSet(resultOK, *this);
   };
-  CloudDataHelper::FetchUserJson(GetDataID(), received, ReportFailure("FCld", GetDataID(), failed));
+  CloudDataHelper::FetchUserJson(backend_copy::CommittedEntity(GetDataID()), received,
+                                 ReportFailure("FCld", GetDataID(), failed));
 }
 
 Result<> CloudDataGroup::TakeEntity(const Json& entity) {
@@ -77,14 +81,20 @@ void CloudDataGroup::CommitCloud(Callback resultOK, DataError::Callback failed) 
   const bool markBefore = std::exchange(_committed, true);
   const std::string sent = JsonExport();
   _committed = markBefore;
-  const auto confirmed = [this, resultOK, sent, entry = GetCache()](const std::string&) {
-    if (GetCache() == entry) {
-      _committed = true;
-      WriteCache(sent);
+  const backend_copy::Upload upload = backend_copy::UploadOf(GetDataID(), sent);
+  const auto confirmed = [this, resultOK, sent, upload, entry = GetCache()](const std::string&) {
+    {
+      const StorageTransaction transaction;
+      backend_copy::NoteUploaded(GetDataID(), upload);
+      if (GetCache() == entry) {
+        _committed = true;
+        WriteCache(sent);
+      }
     }
     CallIfSet(resultOK, *this);
   };
-  CloudDataHelper::StoreUserJson(GetDataID(), sent, confirmed, ReportFailure("CCld", GetDataID(), std::move(failed)));
+  CloudDataHelper::StoreUserJson(upload.entity, upload.data, confirmed,
+                                 ReportFailure("CCld", GetDataID(), std::move(failed)));
 }
 
 }  // namespace pitwall

@@ -87,6 +87,8 @@ Routine DataHandler::ProcessGroups(Mode mode) {
     // Until the last group is in, the cache is a mix of two careers, and a crash must not leave that to be played.
     ForgetGiftClaims();
     ManagementData::SaveDataIntegrity(Integrity::INVALID_MUSTSYNC);
+  } else if (_uploadAll) {
+    backend_copy::ForgetUploads();
   }
   const auto groups = ManagementData::GroupsInCacheOrder();
   static_assert(std::tuple_size_v<decltype(groups)> == std::size(kUnitNames));
@@ -148,9 +150,8 @@ void DataHandler::FinishCommit() {
   LogInfo("  -> timestamps aligned");
   const DateTime stamp = ManagementData::StampAfter(std::max(ManagementData::LoadCacheTimestamp(), _serverStamp));
   ManagementData::SaveCacheTimestamp(stamp.ToBinary());
-  backend_copy::NoteInStep(stamp);
   ManagementData::SaveDataIntegrity(Integrity::VALID);
-  StoreLastCommit(stamp);
+  backend_copy::StoreCommit(stamp);
   if (const std::string name = ManagementData::Player().teamName; !name.empty()) {
     CloudDataHelper::UpdatePlayerName(name, {}, true);
   }

@@ -9,16 +9,25 @@
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
 
 namespace pitwall {
 namespace {
 
 constexpr std::string_view kIntegrityKey = "data.integrity";
 constexpr std::string_view kTimestampKey = "cache.timestamp";
+/// Set while the career is to be fetched because the save on this device was damaged.
+constexpr std::string_view kDamagedKey = "data.damaged";
 
 }  // namespace
 
 ManagementData::DataIntegrityState ManagementData::GetDataIntegrity() {
+  // Entries of the cache may be gone or older since the save was damaged: only the backend's copy is the whole career.
+  if (Storage* storage = Slots::Find<Storage>(); storage && storage->LostSomeSave()) {
+    const StorageTransaction transaction;
+    storage->NoteLoss();
+    NoteSaveDamaged();
+  }
   return Slot<Preferences>().GetInt(kIntegrityKey) == 0 ? DataIntegrityState::VALID
                                                         : DataIntegrityState::INVALID_MUSTSYNC;
 }
@@ -26,8 +35,16 @@ ManagementData::DataIntegrityState ManagementData::GetDataIntegrity() {
 void ManagementData::SaveDataIntegrity(DataIntegrityState integrity) {
   auto& preferences = Slot<Preferences>();
   preferences.SetInt(kIntegrityKey, static_cast<int>(integrity));
+  if (integrity == DataIntegrityState::VALID) preferences.Delete(kDamagedKey);
   preferences.Save();
 }
+
+void ManagementData::NoteSaveDamaged() {
+  Slot<Preferences>().SetInt(kDamagedKey, 1);
+  SaveDataIntegrity(DataIntegrityState::INVALID_MUSTSYNC);
+}
+
+bool ManagementData::WasSaveDamaged() { return Slot<Preferences>().GetInt(kDamagedKey) == 1; }
 
 bool ManagementData::HasCache() { return Player().HasCache(); }
 
@@ -84,7 +101,7 @@ Result<> ManagementData::ResetFromCache() {
       readable = Fail("The saved {} cannot be read: {}", group->GetDataID(), checked.error().message);
       LogError("{}", readable.error().message);
       group->SetCacheAside();
-      SaveDataIntegrity(DataIntegrityState::INVALID_MUSTSYNC);
+      NoteSaveDamaged();
     }
   }
   PITWALL_TRY(readable);

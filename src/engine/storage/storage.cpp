@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 
 namespace pitwall {
 namespace {
@@ -17,7 +19,12 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value);
   CREATE TABLE IF NOT EXISTS encrypted (key TEXT PRIMARY KEY, value);
   CREATE TABLE IF NOT EXISTS set_aside (key TEXT, value, time TEXT DEFAULT CURRENT_TIMESTAMP);
+  CREATE TABLE IF NOT EXISTS damage_reports (report TEXT, seen INTEGER DEFAULT 0, noted INTEGER DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS generation (value INTEGER);
 )";
+
+/// Beside the database: the number of the last save, which the database must hold too.
+constexpr const char* kMarkerFile = "saved";
 
 bool MeansDamage(const SQLite::Exception& exception) {
   return exception.getErrorCode() == SQLITE_CORRUPT || exception.getErrorCode() == SQLITE_NOTADB;
@@ -57,8 +64,11 @@ Storage::~Storage() { Save(); }
 
 Result<std::unique_ptr<Storage>> Storage::Open(const std::filesystem::path& folder) {
   auto storage = std::make_unique<Storage>();
+  storage->_marker = folder / kMarkerFile;
   PITWALL_TRY(storage->OpenKey(folder / "save.key"));
   PITWALL_TRY(storage->OpenDatabase(folder / "save.db"));
+  // A file set aside has been told already.
+  if (storage->_damageToWrite.empty()) storage->CheckAgainstMarker();
   storage->Save();
   return storage;
 }
@@ -75,18 +85,110 @@ Result<> Storage::OpenKey(const std::filesystem::path& file) {
 }
 
 Result<> Storage::OpenDatabase(const std::filesystem::path& file) {
+  Salvage salvage;
   for (bool firstTry = true;; firstTry = false) {
     try {
       Load(file);
+      Restore(salvage);
       return {};
     } catch (const SQLite::Exception& exception) {
       _database.reset();
       _preferences = _encrypted = {};
       _toSetAside.clear();
+      _damage.clear();
+      _lostSomeSave = false;
+      _generation = 0;
       if (!firstTry || !MeansDamage(exception)) return Fail("Cannot use {}: {}", file.string(), exception.what());
+      salvage = Rescue(file);
       PITWALL_TRY(SetFileAside(file, exception.what()));
     }
   }
+}
+
+Storage::Salvage Storage::Rescue(const std::filesystem::path& file) {
+  // Row by row: a damaged page costs the rows on it, and a scan that meets it goes on through the key's index.
+  Salvage salvage;
+  const auto rescue = [&](SQLite::Database& database, std::string_view table, const auto& take) {
+    std::set<std::string> keys;
+    try {
+      for (SQLite::Statement row(database, fmt::format("SELECT key, value FROM {} NOT INDEXED", table));
+           row.executeStep();) {
+        if (keys.insert(row.getColumn(0).getString()).second) take(row.getColumn(0).getString(), row.getColumn(1));
+      }
+    } catch (const SQLite::Exception&) {
+    }
+    try {
+      for (SQLite::Statement row(database,
+                                 fmt::format("SELECT key FROM {} INDEXED BY sqlite_autoindex_{}_1", table, table));
+           row.executeStep();) {
+        const std::string key = row.getColumn(0).getString();
+        if (keys.contains(key)) continue;
+        try {
+          SQLite::Statement value(database, fmt::format("SELECT value FROM {} WHERE key = ?", table));
+          value.bind(1, key);
+          if (value.executeStep() && keys.insert(key).second) take(key, value.getColumn(0));
+        } catch (const SQLite::Exception&) {
+        }
+      }
+    } catch (const SQLite::Exception&) {
+    }
+  };
+  try {
+    SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
+    database.exec("PRAGMA locking_mode = EXCLUSIVE");
+    rescue(database, "preferences", [&](const std::string& key, const SQLite::Column& value) {
+      if (!value.isNull()) salvage.preferences.emplace_back(key, ReadPreference(value));
+    });
+    rescue(database, "encrypted", [&](const std::string& key, const SQLite::Column& value) {
+      if (!value.isNull()) salvage.encrypted.emplace_back(key, value.getString());
+    });
+  } catch (const SQLite::Exception&) {
+    // Nothing reads.
+  }
+  return salvage;
+}
+
+void Storage::Restore(const Salvage& salvage) {
+  if (salvage.preferences.empty() && salvage.encrypted.empty()) return;
+  for (const auto& [key, value] : salvage.preferences) _preferences.Set(key, value);
+  for (const auto& [key, sealed] : salvage.encrypted) {
+    if (auto text = _cipher.Open(key, sealed)) {
+      _encrypted.Set(key, std::move(*text));
+    } else {
+      SetEntryAside(key, sealed);
+    }
+  }
+  ReportDamage(fmt::format("{} of its entries could still be read and were kept",
+                           salvage.preferences.size() + salvage.encrypted.size()));
+}
+
+void Storage::CheckAgainstMarker() {
+  const Result<std::string> marker = ReadFile(_marker);
+  const std::int64_t marked = marker ? ParseNumber<std::int64_t>(Trim(*marker)).value_or(0) : 0;
+  if (marked <= _generation) return;
+  ReportDamage(_generation == 0 ? std::string("The save on this device was lost: it holds nothing of the last one")
+                                : fmt::format("The save on this device went back {} saves", marked - _generation));
+}
+
+void Storage::ReportDamage(std::string problem) {
+  _lostSomeSave = true;
+  _damage.push_back(problem);
+  _damageToWrite.push_back(problem);
+  Report(std::move(problem));
+}
+
+std::vector<std::string> Storage::DamageReport() const { return _damage; }
+
+void Storage::DismissDamageReport() {
+  if (_damage.empty()) return;
+  _damage.clear();
+  _damageDismissed = true;
+  Save();
+}
+
+void Storage::NoteLoss() {
+  _lostSomeSave = false;
+  _lossNoted = true;
 }
 
 void Storage::Load(const std::filesystem::path& file) {
@@ -95,6 +197,11 @@ void Storage::Load(const std::filesystem::path& file) {
   _database->exec(kSchema);
   if (_database->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") {
     throw SQLite::Exception("it fails its integrity check", SQLITE_CORRUPT);
+  }
+  _generation = _database->execAndGet("SELECT coalesce(max(value), 0) FROM generation").getInt64();
+  for (SQLite::Statement row(*_database, "SELECT report, seen, noted FROM damage_reports"); row.executeStep();) {
+    if (row.getColumn(1).getInt() == 0) _damage.push_back(row.getColumn(0).getString());
+    if (row.getColumn(2).getInt() == 0) _lostSomeSave = true;
   }
 
   for (SQLite::Statement row(*_database, "SELECT key, value FROM preferences"); row.executeStep();) {
@@ -122,19 +229,22 @@ Result<> Storage::SetFileAside(const std::filesystem::path& file, std::string_vi
   std::filesystem::rename(file.string() + "-wal", place + "-wal", error);
   std::filesystem::rename(file, place, error);
   if (error) return Fail("{} is damaged ({}) and cannot be moved: {}", file.string(), reason, error.message());
-  Report(fmt::format("{} is damaged ({}) and was kept as {}", file.string(), reason, place));
+  ReportDamage(fmt::format("{} is damaged ({}) and was kept as {}", file.filename().string(), reason,
+                           std::filesystem::path(place).filename().string()));
   return {};
 }
 
 void Storage::SetEntryAside(std::string_view key, std::string sealed) {
   _toSetAside.push_back({std::string(key), std::move(sealed)});
   _encrypted.Set(key, StoreEntries::Lost());
-  Report(fmt::format("The saved entry \"{}\" is damaged and was set aside", key));
+  ReportDamage(fmt::format("The saved entry \"{}\" is damaged and was set aside", key));
 }
 
 bool Storage::Save() {
   _saveWanted = _openTransactions > 0;
-  if (_saveWanted || (_preferences._changed.empty() && _encrypted._changed.empty())) return true;
+  const bool changed = !_preferences._changed.empty() || !_encrypted._changed.empty() || !_damageToWrite.empty() ||
+                       _damageDismissed || _lossNoted;
+  if (_saveWanted || !changed) return true;
   try {
     if (_database) WriteChanges();
   } catch (const SQLite::Exception& exception) {
@@ -144,6 +254,9 @@ bool Storage::Save() {
   _preferences._changed.clear();
   _encrypted._changed.clear();
   _toSetAside.clear();
+  _damageToWrite.clear();
+  _damageDismissed = _lossNoted = false;
+  if (_database) MoveMarker();
   return true;
 }
 
@@ -174,7 +287,33 @@ void Storage::WriteChanges() {
     BindBlob(statement, 2, bytes);
     statement.exec();
   }
+  for (const std::string& report : _damageToWrite) {
+    SQLite::Statement statement(*_database, "INSERT INTO damage_reports (report) VALUES (?)");
+    statement.bind(1, report);
+    statement.exec();
+  }
+  if (_damageDismissed) _database->exec("UPDATE damage_reports SET seen = 1");
+  if (_lossNoted) _database->exec("UPDATE damage_reports SET noted = 1");
+  _database->exec("DELETE FROM damage_reports WHERE seen AND noted");
+  _database->exec("DELETE FROM generation");
+  SQLite::Statement generation(*_database, "INSERT INTO generation VALUES (?)");
+  generation.bind(1, static_cast<std::int64_t>(_generation + 1));
+  generation.exec();
   transaction.commit();
+  ++_generation;
+}
+
+void Storage::MoveMarker() {
+  // The marker speaks of the save before the main file holds it: a log lost in between is told, never taken for the
+  // whole save.
+  if (const Result<> written = WriteFile(_marker, std::to_string(_generation)); !written) {
+    LogWarning("{}", written.error().message);
+  }
+  try {
+    _database->exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const SQLite::Exception& exception) {
+    LogWarning("Cannot move the save into {}: {}", _database->getFilename(), exception.what());
+  }
 }
 
 void Storage::Report(std::string problem) {

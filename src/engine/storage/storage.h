@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -64,6 +66,15 @@ class Storage {
   const std::vector<std::string>& Problems() const { return _problems; }
   void ClearProblems() { _problems.clear(); }
 
+  /// What was damaged or lost on the disk, kept there until the player has seen it. Names no folder.
+  std::vector<std::string> DamageReport() const;
+  void DismissDamageReport();
+  /// Some of what was saved may be gone, or older than it was: until `NoteLoss`, whether the player has seen the
+  /// report or not.
+  bool LostSomeSave() const { return _lostSomeSave; }
+  /// For the owner of the data, which has made up for the loss in what it saves beside it.
+  void NoteLoss();
+
  private:
   friend class EncryptedStore;
   friend class Preferences;
@@ -73,16 +84,35 @@ class Storage {
     std::string key;
     std::string bytes;
   };
+  /// What still reads in a damaged database.
+  struct Salvage {
+    std::vector<std::pair<std::string, StoreEntries::Value>> preferences;
+    std::vector<std::pair<std::string, std::string>> encrypted;
+  };
 
   Result<> OpenKey(const std::filesystem::path& file);
   Result<> OpenDatabase(const std::filesystem::path& file);
   void Load(const std::filesystem::path& file);
+  static Salvage Rescue(const std::filesystem::path& file);
+  void Restore(const Salvage& salvage);
+  /// Compares the database with the marker beside it, which every save moves on.
+  void CheckAgainstMarker();
+  void ReportDamage(std::string problem);
+  void MoveMarker();
   Result<> SetFileAside(const std::filesystem::path& file, std::string_view reason);
   void SetEntryAside(std::string_view key, std::string sealed);
   void WriteChanges();
   void Report(std::string problem);
 
   std::unique_ptr<SQLite::Database> _database;
+  std::filesystem::path _marker;
+  std::int64_t _generation = 0;
+  /// Kept in the database until dismissed.
+  std::vector<std::string> _damage;
+  std::vector<std::string> _damageToWrite;
+  bool _damageDismissed = false;
+  bool _lostSomeSave = false;
+  bool _lossNoted = false;
   Cipher _cipher;
   StoreEntries _preferences;
   StoreEntries _encrypted;

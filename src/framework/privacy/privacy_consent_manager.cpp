@@ -1,6 +1,7 @@
 #include "framework/privacy/privacy_consent_manager.h"
 
 #include "engine/scene/describe.h"
+#include "engine/storage/storage.h"
 #include "engine/ui/event_system.h"
 #include "framework/privacy/privacy_consent_ui.h"
 #include "framework/settings/zp_settings.h"
@@ -52,10 +53,14 @@ void PrivacyConsentManager::Start() {
   (IsUserQualifiedForConsent() ? OnUserQualified : OnUserNotQualified).Invoke();
   if (!IsConsentRequired()) return;
   OnConsentRequired.Invoke();
-  if (autoShowIfRequired) ShowUI(false);
+  if (autoShowIfRequired) _showAfterDamageReport = true;
 }
 
 void PrivacyConsentManager::Update() {
+  if (_showAfterDamageReport && Slot<Storage>().DamageReport().empty()) {
+    _showAfterDamageReport = false;
+    ShowUI(false);
+  }
   Input& input = Slot<Input>();
   if (autoHandleEscape && IsShowingUI() && input[Key::Escape].pressed) {
     input.Consume(Key::Escape);

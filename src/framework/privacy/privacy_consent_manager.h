@@ -75,6 +75,8 @@ class PrivacyConsentManager : public Component {
   void Update() override;
 
   Ref<Internal::PrivacyConsentUIImpl> _ui;
+  /// Shown once the player has seen what was damaged of the save, which comes first.
+  bool _showAfterDamageReport = false;
 };
 
 }  // namespace pitwall::ZP::Privacy::Behaviours

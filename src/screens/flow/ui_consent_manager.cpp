@@ -1,10 +1,15 @@
 #include "screens/flow/ui_consent_manager.h"
 
+#include "engine/assets/localisation.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
+#include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/storage.h"
+#include "engine/ui/text.h"
 #include "framework/boot/zp_api.h"
+#include "uikit/back_action.h"
 
 namespace pitwall {
 
@@ -29,6 +34,8 @@ void UIConsentManager::OnEnable() {
 }
 
 void UIConsentManager::Update() {
+  // The save's damage is told first, and Back is its OK.
+  if (Find<UISaveDamage>()) return;
   if (Slot<Input>()[Key::Escape].pressed) ClickBack();
 }
 
@@ -57,6 +64,28 @@ void UIConsentManager::EnableButton(Button& button) {
 void UIConsentManager::DisableButton(Button& button, bool keepEnabled) {
   button.ApplyStyle("neutral");
   button.interactable = keepEnabled;
+}
+
+void UISaveDamage::Describe(TypeInfo& type) {
+  type.Field("txtReport", &UISaveDamage::txtReport);
+  type.Action("ClickOK", &UISaveDamage::ClickOK);
+}
+
+void UISaveDamage::Start() {
+  const std::vector<std::string> report = Slot<Storage>().DamageReport();
+  if (report.empty()) return GetObject().SetActive(false);
+  std::string text;
+  for (const std::string& line : report) text += line + ".\n";
+  if (txtReport) txtReport->SetText(text + Translate("Save damaged help"));
+}
+
+void UISaveDamage::Update() {
+  if (WasBackPressed()) ClickOK();
+}
+
+void UISaveDamage::ClickOK() {
+  Slot<Storage>().DismissDamageReport();
+  GetObject().SetActive(false);
 }
 
 }  // namespace pitwall

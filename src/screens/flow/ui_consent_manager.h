@@ -35,4 +35,19 @@ class UIConsentManager : public Component {
   void Update() override;
 };
 
+/// What was damaged or lost of the save on this device, shown over the consent and the sign-in until the player has
+/// read it. Its object is the screen; it goes away at once when there is nothing to tell.
+class UISaveDamage : public Component {
+ public:
+  static void Describe(TypeInfo& type);
+
+  Ref<Text> txtReport;
+
+  void ClickOK();
+
+ private:
+  void Start() override;
+  void Update() override;
+};
+
 }  // namespace pitwall

@@ -76,13 +76,13 @@ Routine UIMainMenuManager::Intro() {
   rootStart->SetActive(false);
   co_await RealSeconds(kIntroSeconds);
   // The sections come in once the player has agreed to the terms.
-  co_await Until([] { return !Find<UIConsentManager>(); });
+  co_await Until([] { return !Find<UIConsentManager>() && !Find<UISaveDamage>(); });
   ActivateStartSection();
 }
 
 void UIMainMenuManager::Update() {
   // On the consent screen, Back quits instead.
-  if (!WasBackPressed() || Find<UIConsentManager>()) return;
+  if (!WasBackPressed() || Find<UIConsentManager>() || Find<UISaveDamage>()) return;
   // An open panel closes first.
   if (guestQuestion && guestQuestion->IsAsking()) return guestQuestion->ClickKeep();
   if (emailUI && emailUI->GetObject().IsActiveInHierarchy()) return emailUI->ClickCancel();

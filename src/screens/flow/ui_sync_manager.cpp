@@ -55,6 +55,7 @@ const char* ProblemTerm(ServerProblem problem) {
 void UISyncManager::Describe(TypeInfo& type) {
   type.Field("txtError", &UISyncManager::txtError);
   type.Field("rootError", &UISyncManager::rootError);
+  type.Field("txtTitle", &UISyncManager::txtTitle);
   type.Action("ClickRetry", &UISyncManager::ClickRetry);
 }
 
@@ -93,6 +94,10 @@ Routine UISyncManager::SyncProcess() {
 
 void UISyncManager::OnSyncFailed(const DataError& error) {
   const bool valid = ManagementData::GetDataIntegrity() == Integrity::VALID;
+  if (!valid && ManagementData::WasSaveDamaged()) {
+    return ShowError(fmt::format("{} ({})", Translate("Save damaged offline"), error.errorID),
+                     Translate("Save damaged offline title"));
+  }
   if (!valid) return ShowError(ConnectionError(error.errorID));
   if (ManagementData::IsDataLoaded()) return ContinueToManagement();
   if (!ManagementData::HasCache()) {
@@ -101,7 +106,10 @@ void UISyncManager::OnSyncFailed(const DataError& error) {
     return ShowError(Translate("Start requires connection"));
   }
   // A cache that cannot be read is set aside and marks the career for fetching: then only the backend can help.
-  if (!ManagementData::ResetFromCache()) return ShowError(ConnectionError(error.errorID));
+  if (!ManagementData::ResetFromCache()) {
+    return ShowError(fmt::format("{} ({})", Translate("Save damaged offline"), error.errorID),
+                     Translate("Save damaged offline title"));
+  }
   ContinueToManagement();
 }
 
@@ -119,8 +127,9 @@ void UISyncManager::ContinueToManagement() {
   Slot<Scenes>().Load("main-management");
 }
 
-void UISyncManager::ShowError(const std::string& msg) {
+void UISyncManager::ShowError(const std::string& msg, const std::string& title) {
   if (_standardBg) _standardBg->HideLoadingUI();
+  if (txtTitle) txtTitle->SetText(title.empty() ? Translate("No connection") : title);
   const char* problem = ProblemTerm(Slot<BackendClient>().LastProblem());
   txtError->SetText(*problem ? fmt::format("{}\n{}", msg, Translate(problem)) : msg);
   rootError->SetActive(true);

@@ -25,11 +25,13 @@ class UISyncManager : public Component {
   Ref<Text> txtError;
   /// The error text and the retry button.
   Ref<Object> rootError;
+  /// The error's title: no connection, unless the save on this device was damaged.
+  Ref<Text> txtTitle;
 
   void Sync();
   void ClickRetry() { Sync(); }
   void ContinueToManagement();
-  void ShowError(const std::string& msg);
+  void ShowError(const std::string& msg, const std::string& title = {});
 
  private:
   void Start() override;

@@ -120,6 +120,11 @@ void BackendClient::WriteAttribute(std::string_view name, std::string_view value
   CallAsPlayer(operation::kWriteAttributes, {{"attributes", {{name, value}}}}, std::move(success), std::move(failure));
 }
 
+void BackendClient::WriteAttributes(const std::map<std::string, std::string, std::less<>>& attributes,
+                                    SuccessCallback success, FailureCallback failure) {
+  CallAsPlayer(operation::kWriteAttributes, {{"attributes", attributes}}, std::move(success), std::move(failure));
+}
+
 void BackendClient::ReadGlobalEntity(std::string_view id, SuccessCallback success, FailureCallback failure) {
   CallAsPlayer(operation::kReadGlobal, {{"entityId", id}}, std::move(success), std::move(failure));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ class BackendClient {
   void WriteEntity(std::string_view type, std::string_view json, SuccessCallback success, FailureCallback failure);
   void ReadAttributes(SuccessCallback success, FailureCallback failure);
   void WriteAttribute(std::string_view name, std::string_view value, SuccessCallback success, FailureCallback failure);
+  /// All of them or none.
+  void WriteAttributes(const std::map<std::string, std::string, std::less<>>& attributes, SuccessCallback success,
+                       FailureCallback failure);
   void ReadGlobalEntity(std::string_view id, SuccessCallback success, FailureCallback failure);
   void WriteGlobalEntity(std::string_view id, std::string_view json, SuccessCallback success, FailureCallback failure);
   void SetPlayerName(std::string_view name, SuccessCallback success, FailureCallback failure);

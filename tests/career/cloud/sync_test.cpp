@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include "career/cloud/backend_copy.h"
 #include "engine/storage/encrypted_store.h"
 #include "engine/storage/preferences.h"
 #include "services/analytics/analytics_service.h"
@@ -51,11 +52,18 @@ void PlayRace() {
 
 class SyncTest : public DevicesTest {
  protected:
+  /// The group as a fetch would take it now.
+  Json BackendCopy(const CloudDataGroup& group) {
+    const Json entity = CloudDataHelper::EntityIn(
+        Await(CloudDataHelper::FetchUserJson, backend_copy::CommittedEntity(group.GetDataID())).reply);
+    const Result<Json> copy = backend_copy::CommittedCopy(group.GetDataID(), entity);
+    return copy ? *copy : Json(copy.error().message);
+  }
+
   void ExpectOnBothSides(const Career& expected) {
     Career stored;
     for (const CloudDataGroup* group : ManagementData::GroupsInCacheOrder()) {
-      stored.push_back(
-          Content(CloudDataHelper::EntityIn(Await(CloudDataHelper::FetchUserJson, group->GetDataID()).reply)));
+      stored.push_back(Content(BackendCopy(*group)));
     }
     EXPECT_EQ(Difference(LocalCareer(), expected), "") << "on the device";
     EXPECT_EQ(Difference(stored, expected), "") << "on the backend";
@@ -129,7 +137,7 @@ TEST_F(SyncTest, SendsOnlyWhatTheBackendHasNotConfirmed) {
 
   ManagementData::Player().teamName = "Öl";
   ManagementData::CacheAll();
-  line = Dropping(R"("entityType":"SeasonData")");
+  line = Dropping(R"("entityType":"SeasonData)");
   const LogCapture log;
   EXPECT_EQ(Sync(), 2002);
   EXPECT_TRUE(log.Contains("DATAERROR (2002): One or more data units failed (Season;) to commit"));
@@ -141,8 +149,7 @@ TEST_F(SyncTest, SendsOnlyWhatTheBackendHasNotConfirmed) {
   EXPECT_EQ(Sync(), 0);
   EXPECT_EQ(CountRequests("entity/"), 1);
   EXPECT_THAT(requests, Contains(HasSubstr(R"("name":"Öl*")")));
-  EXPECT_EQ(ToText(CloudDataHelper::EntityIn(Await(CloudDataHelper::FetchUserJson, "SeasonData").reply)),
-            ToText(*ParseJson(ManagementData::Season().GetCache())));
+  EXPECT_EQ(ToText(BackendCopy(ManagementData::Season())), ToText(*ParseJson(ManagementData::Season().GetCache())));
 }
 
 TEST_F(SyncTest, OfflineProgressIsUploadedUnlessAnotherDeviceHasCommittedSince) {
@@ -161,9 +168,52 @@ TEST_F(SyncTest, OfflineProgressIsUploadedUnlessAnotherDeviceHasCommittedSince) 
   ExpectOnBothSides(career);
 }
 
+TEST_F(SyncTest, AnUploadBrokenOffIsNeverFetchedAndIsFinishedAtTheNextStart) {
+  server.emplace(folder.Path() / "backend");
+  StartOnTwoDevices();
+  const Career committed = LocalCareer();
+  PlayRace();
+  const Career played = LocalCareer();
+  // By their place in the cache order: the groups themselves go with the game.
+  std::vector<std::size_t> changed;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    if (!ManagementData::GroupsInCacheOrder()[i]->IsCommitted()) changed.push_back(i);
+  }
+  ASSERT_GE(changed.size(), 4u);
+  Quit();
+
+  // The phone's start-up sync is killed once three of the changed groups are up.
+  if (const pid_t child = fork()) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 42) << "the upload ended before the kill";
+  } else {
+    Launch("phone");
+    SignInByEmail();
+    ManagementData::SyncAll({}, {});
+    RunUntil([&] {
+      const auto groups = ManagementData::GroupsInCacheOrder();
+      if (std::ranges::count_if(changed, [&](std::size_t i) { return groups[i]->IsCommitted(); }) == 3) _exit(42);
+      return ManagementData::GetDataState() == ManagementData::DataProcessingState::IDLE;
+    });
+    _exit(0);
+  }
+
+  // A new device takes the whole of the last commit, never a part of the one that broke off.
+  Launch("laptop");
+  ASSERT_EQ(SignInByEmail(), 0);
+  ASSERT_EQ(Sync(), 0);
+  EXPECT_EQ(Difference(LocalCareer(), committed), "");
+
+  Resume("phone");
+  ExpectOnBothSides(played);
+  Resume("laptop");
+  EXPECT_EQ(Difference(LocalCareer(), played), "");
+}
+
 TEST_F(SyncTest, TheLaterOfTwoDevicesReplacesTheWholeCareer) {
   // Whether the other device got as far as its stamp or not.
-  for (const char* lost : {"nothing at all", "last-commit", R"("entityType":"FinanceData")"}) {
+  for (const char* lost : {"nothing at all", "last-commit", R"("entityType":"FinanceData)"}) {
     SCOPED_TRACE(lost);
     engine ? Resume("phone") : StartOnTwoDevices();
     Resume("tablet");
@@ -188,7 +238,7 @@ TEST_F(SyncTest, AFetchNeverFallsBackOnTheOlderCareer) {
   Sync();
   Launch("tablet");
   SignInByEmail();
-  line = Dropping(R"("entityType":"Currencies")");
+  line = Dropping(R"("entityType":"Currencies)");
   EXPECT_EQ(Sync(), 2001);
   EXPECT_FALSE(ManagementData::HasCache() || ManagementData::IsDataLoaded());
   EXPECT_EQ(ManagementData::GetDataIntegrity(), Integrity::INVALID_MUSTSYNC);
@@ -207,7 +257,7 @@ TEST_F(SyncTest, AFetchNeverFallsBackOnTheOlderCareer) {
 TEST_F(SyncTest, WhatIsCachedAtOnceDuringACommitStaysAndDuringAFetchYields) {
   // The game is paused or closed while a sync runs, with a change that the hub has not cached yet.
   const auto changeAndLeave = [](const std::string& request, const auto& deliver) {
-    if (request.find(R"("entityType":"Currencies")") != request.npos) {
+    if (request.find(R"("entityType":"Currencies)") != request.npos) {
       CareerTest::Cash().IncreaseUnitAmount(7);
       ManagementData::CacheAllAtOnce();
     }
@@ -272,7 +322,10 @@ TEST_F(SyncTest, UnreadableGroupsChangeNothing) {
   ExpectOnBothSides(career);
   EXPECT_THAT(Slot<Storage>().Problems(), Contains(HasSubstr("DriversData")));
 
-  Await(CloudDataHelper::StoreUserJson, "Currencies", R"({"SoftCurrency":{"amount":1},"HardCurrency":"many"})");
+  Json currencies = CloudDataHelper::EntityIn(
+      Await(CloudDataHelper::FetchUserJson, backend_copy::CommittedEntity("Currencies")).reply);
+  currencies["HardCurrency"] = "many";
+  Await(CloudDataHelper::StoreUserJson, backend_copy::CommittedEntity("Currencies"), ToText(currencies));
   SetAttribute("last-commit", "*");
   EXPECT_EQ(Sync(), 2001);
   EXPECT_EQ(Difference(LocalCareer(), career), "");
@@ -296,8 +349,9 @@ TEST_F(SyncTest, WhatTheBackendLacksStaysAndIsSentAgain) {
   const Career career = LocalCareer();
   SetAttribute("last-commit", "*");
   line = [](const std::string& request, const auto& deliver) {
-    return request.find(R"("SeasonData")") == request.npos ? deliver()
-                                                           : WebResponse{200, R"({"status":200,"data":null})"};
+    return request.find(R"("entityType":"SeasonData)") == request.npos
+               ? deliver()
+               : WebResponse{200, R"({"status":200,"data":null})"};
   };
   EXPECT_EQ(Sync(), 0);
   EXPECT_EQ(Difference(LocalCareer(), career), "");
@@ -318,7 +372,7 @@ TEST_F(SyncTest, RunsToItsEndThroughSceneLoadsSecondSyncsAndChanges) {
   StartCareer("phone");
   PlayRace();
   line = [](const std::string& request, const auto& deliver) {
-    if (request.find(R"("entityType":"Currencies")") != request.npos) {
+    if (request.find(R"("entityType":"Currencies)") != request.npos) {
       Slot<World>().DestroyScene();
       int refusal = 0;
       ManagementData::SyncAll({}, [&](const DataError& error) { refusal = error.errorID; });

@@ -1,6 +1,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -18,6 +20,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Stores : public testing::Test {
  protected:
@@ -108,6 +111,84 @@ TEST_F(Stores, DamagedFilesAreKeptAndReported) {
     Start();
     EXPECT_THAT(Slot<Storage>().Problems(), ElementsAre(HasSubstr(name + " is damaged")));
     EXPECT_EQ(*ReadFile(File(name + ".damaged-1")), rubbish);
+  }
+}
+
+TEST_F(Stores, ADamagedPageCostsOnlyTheRowsOnIt) {
+  Plain().SetString("victim", std::string(3000, 'v'));
+  for (int i = 0; i < 9; ++i) {
+    Plain().SetString(fmt::format("plain{}", i), std::string(3000, 'p'));
+    Secret().SetString(fmt::format("secret{}", i), std::string(3000, 's'));
+  }
+  Plain().Save();
+  Stop();
+
+  // The cell pointers of the page that holds "victim".
+  std::string bytes = *ReadFile(File("save.db"));
+  const std::size_t page = bytes.find(std::string(3000, 'v')) / 4096 * 4096;
+  ASSERT_GT(page, 0u);
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page) + 8, 32, '\xee');
+  ASSERT_TRUE(WriteFile(File("save.db"), bytes));
+  Start();
+
+  EXPECT_FALSE(Plain().Has("victim"));
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(Plain().GetString(fmt::format("plain{}", i)), std::string(3000, 'p')) << i;
+    EXPECT_EQ(Secret().GetString(fmt::format("secret{}", i)), std::string(3000, 's')) << i;
+  }
+  EXPECT_THAT(Slot<Storage>().DamageReport(),
+              ElementsAre(HasSubstr("save.db is damaged"), HasSubstr("18 of its entries could still be read")));
+}
+
+TEST_F(Stores, DamageThatTheDatabaseCannotSeeIsToldUntilThePlayerHasSeenIt) {
+  const auto cut = [&] { ASSERT_TRUE(WriteFile(File("save.db"), "")); };
+  const auto logLost = [&] { ASSERT_TRUE(WriteFile(File("save.db-wal"), std::string(5000, 'x'))); };
+  std::optional<std::string> older;
+  const auto goBack = [&] { ASSERT_TRUE(WriteFile(File("save.db"), *older)); };
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+    const char* told;
+  } cases[] = {{"cut to nothing", cut, "was lost"},
+               {"a damaged log", logLost, ""},
+               {"an older copy", goBack, "went back 2 saves"}};
+  for (const auto& [name, damage, told] : cases) {
+    SCOPED_TRACE(name);
+    // Killed after its saves, which leaves what a save leaves in the log.
+    Stop();
+    if (const pid_t child = fork()) {
+      waitpid(child, nullptr, 0);
+    } else {
+      Start();
+      Plain().SetInt("turn", 1);
+      Plain().Save();
+      if (!WriteFile(File("older"), *ReadFile(File("save.db")))) _exit(1);
+      for (const int turn : {2, 3}) {
+        Plain().SetInt("turn", turn);
+        Plain().Save();
+      }
+      _exit(0);
+    }
+    older = *ReadFile(File("older"));
+    damage();
+    Start();
+    // The main file holds every save: the log is no part of it.
+    if (*told == 0) {
+      EXPECT_EQ(Plain().GetInt("turn"), 3);
+      EXPECT_THAT(Slot<Storage>().DamageReport(), IsEmpty());
+      continue;
+    }
+    EXPECT_THAT(Slot<Storage>().DamageReport(), ElementsAre(HasSubstr(told)));
+    for (const std::string& report : Slot<Storage>().DamageReport()) {
+      EXPECT_THAT(report, Not(HasSubstr(File("").string())));
+    }
+    Stop();
+    Start();
+    EXPECT_THAT(Slot<Storage>().DamageReport(), ElementsAre(HasSubstr(told))) << "until it is seen";
+    Slot<Storage>().DismissDamageReport();
+    Stop();
+    Start();
+    EXPECT_THAT(Slot<Storage>().DamageReport(), IsEmpty());
   }
 }
 
