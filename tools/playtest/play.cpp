@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/career.h"
+#include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/playtest.h"
@@ -69,11 +70,16 @@ Result<> WaitAndClick(Playtest& game, std::initializer_list<std::string_view> ta
 /// The most championships that the new season's list shows.
 constexpr int kMostChampionships = 10;
 
-/// Starts the championship of `choice` once the list shows one that may be started.
+/// Starts the championship of `choice` once the list shows one that may be started. A list that could not be fetched
+/// is asked for again while the network is on; with the network off, no player could go on.
 Result<> ChooseSeason(Playtest& game, Player player) {
-  PITWALL_TRY(WaitForAny(game, {"#begin", "#row0/start"}, "new-season"));
+  PITWALL_TRY(WaitForAny(game, {"#begin", "#row0/start", "#retry"}, "new-season"));
   if (Slot<Scenes>().Current() != "new-season") return {};
   if (game.CanClick("#begin")) return game.Click("#begin");
+  if (game.CanClick("#retry")) {
+    if (!Slot<Web>().IsOnline()) return Fail("the new season's championships cannot be fetched: the network is off");
+    return game.Click("#retry");
+  }
   // The list runs from the lowest level up, and locks what lies above the player's.
   const int last = player == Player::Idle ? 1 : kMostChampionships;
   for (int row = last; row >= 1; --row) {
