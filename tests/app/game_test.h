@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <deque>
 #include <filesystem>
 #include <initializer_list>
@@ -17,6 +19,23 @@
 #include "playtest/screen_reader.h"
 
 namespace pitwall {
+
+/// While it lives, no file of the process may grow past `room` bytes: the disk is full, or nearly.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t room = 16) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit full{room, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit _usual{};
+};
 
 /// The whole game, played through the commands of pitwall-playtest. The career and the scene are there to be looked at.
 class GameTest : public testing::Test {

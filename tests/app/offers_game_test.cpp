@@ -213,6 +213,38 @@ TEST_F(OffersGameTest, APackIsKeptWhateverHappensOnceTheStoreSaysYes) {
   }
 }
 
+TEST_F(OffersGameTest, APackBoughtWhileTheDiskIsFullIsGrantedOnce) {
+  // Whether the disk has room again for a second pack before the game is killed: the save of that one keeps the first
+  // too and closes its transaction. Otherwise the next start delivers the first.
+  for (const bool boughtAgain : {true, false}) {
+    SCOPED_TRACE(boughtAgain ? "bought again" : "killed on the full disk");
+    StartOnHub();
+    Holdings expected = Holdings::Now();
+    int purchases = ManagementData::Player().completedTransactions;
+    const PurchaseInfo pack = UIPurchaseCurrencyManager::PacksOf(UIPurchaseCurrencyManager::kTokensTab).at(0);
+    {
+      // The store's small ledger still fits, but the career's save does not.
+      const FullDisk nearlyFull(1024);
+      Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Buy", "wait 1"});
+    }
+    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("Cannot save"))) << "the player is told";
+    // Each save that failed is told.
+    while (game->CanClick("#close")) Do({"click #close", "wait 0.5"});
+    if (boughtAgain) {
+      Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Buy", "wait 1"});
+      expected.tokens += pack.tokens, ++purchases;
+    }
+    expected.tokens += pack.tokens, ++purchases;
+    expected.ExpectEq(Holdings::Now());
+    KillLeavingTheFiles();
+    for (int start = 0; start < 2; ++start) {
+      StartOnHub(false);
+      expected.ExpectEq(Holdings::Now());
+      EXPECT_EQ(ManagementData::Player().completedTransactions, purchases);
+    }
+  }
+}
+
 TEST_F(OffersGameTest, TheFirstSpendingOfABoughtCurrencyIsReportedAsBought) {
   StartOnHub();
   // The spending events since the last call, as their names and items.

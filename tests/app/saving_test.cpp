@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "career/career.h"
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
@@ -31,23 +27,6 @@ void DamagePageOf(const std::filesystem::path& database, std::string_view key) {
   }
   FAIL() << "no table page holds " << key;
 }
-
-/// While it lives, no file of the process may grow past a few bytes: the disk is full.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit full{16, _usual.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit _usual{};
-};
 
 TEST_F(GameTest, AFullDiskIsToldAndTheLastSaveStaysGood) {
   Start();

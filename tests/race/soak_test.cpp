@@ -96,22 +96,45 @@ class Soak : public RaceTest {
     }
   }
 
-  /// Whether the best-rated team of the season has done better than the worst-rated.
-  static bool BestTeamBeatWorst() {
+  /// How the best-rated team of the season did against the worst-rated: whether its places add up to fewer, and,
+  /// when each brought a car home, whether the cars that finished have the better mean place.
+  struct Verdict {
+    bool places;
+    std::optional<bool> finishers;
+  };
+  static Verdict BestTeamAgainstWorst() {
     const auto rating = [](const RacingTeam* team) {
       return team->cars[0]->cornerSpeed + team->cars[0]->topSpeed + team->cars[0]->acceleration;
     };
     const auto places = [](const RacingTeam* team) {
       return team->cars[0]->finishPosition + team->cars[1]->finishPosition;
     };
+    const auto finishers = [](const RacingTeam* team) {
+      Mean place;
+      for (const RacingAI* car : team->cars) {
+        if (!car->dnf) place.Add(car->finishPosition);
+      }
+      return place;
+    };
     std::vector<RacingTeam*> teams = Race().teams;
     std::erase(teams, Race().playerTeam);
     const auto [worst, best] = std::ranges::minmax(teams, {}, rating);
-    return places(best) < places(worst);
+    Verdict verdict{places(best) < places(worst), std::nullopt};
+    const Mean bestHome = finishers(best), worstHome = finishers(worst);
+    if (bestHome.count && worstHome.count) verdict.finishers = bestHome.Value() < worstHome.Value();
+    return verdict;
   }
 
+  /// Races in which the best-rated team beat the worst-rated, of those counted.
+  struct Share {
+    void Add(bool beat) { beaten += beat, ++counted; }
+    int beaten = 0;
+    int counted = 0;
+  };
+
   Tally tally;
-  std::map<std::string, std::pair<int, int>> bestBeatWorstBySeason;
+  Share byPlaces, byFinishers;
+  std::map<std::string, std::pair<Share, Share>> bestBeatWorstBySeason;
   Mean boxError;
 };
 
@@ -134,15 +157,20 @@ TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
     RunFrames(3);
     if (race % 5 == 1) Weather().SetWeather(WeatherSystem::WeatherType::Rainy, false);
     RunRace(kFrameRates[race % 3], 3 - race / 3 % 3);
-    const bool beat = BestTeamBeatWorst();
-    tally["best team beat worst"] += beat;
-    auto& [beaten, raced] = bestBeatWorstBySeason[season];
-    beaten += beat, ++raced;
+    const Verdict verdict = BestTeamAgainstWorst();
+    auto& [places, finishers] = bestBeatWorstBySeason[season];
+    for (Share* share : {&byPlaces, &places}) share->Add(verdict.places);
+    if (verdict.finishers) {
+      for (Share* share : {&byFinishers, &finishers}) share->Add(*verdict.finishers);
+    }
   }
 
   for (const auto& [what, count] : tally) fmt::print("{:>24} {}\n", what, count);
-  for (const auto& [season, figure] : bestBeatWorstBySeason)
-    fmt::print("best team beat worst in {} of {} races of {}\n", figure.first, figure.second, season);
+  for (const auto& [season, shares] : bestBeatWorstBySeason) {
+    const auto& [places, finishers] = shares;
+    fmt::print("best team beat worst in {} of {} races of {}; by the cars that finished, in {} of {}\n", places.beaten,
+               places.counted, season, finishers.beaten, finishers.counted);
+  }
   fmt::print("cars stop {:.2f} car lengths from their boxes, on average\n", boxError.Value());
   EXPECT_LT(100 * tally["RstPitStop"], tally["pit stop"]);
   EXPECT_LT(boxError.Value(), 1);
@@ -151,7 +179,9 @@ TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
   if (races < 50) return;
   for (const char* rare : {"block", "AIPassTraffic", "AIOverrunBreakpoint", "puncture", "failure"})
     EXPECT_GT(tally[rare], 0) << rare;
-  EXPECT_GE(100 * tally["best team beat worst"], 85 * races);
+  fmt::print("best team beat worst in {} of {} races; by the cars that finished, in {} of {}\n", byPlaces.beaten,
+             byPlaces.counted, byFinishers.beaten, byFinishers.counted);
+  EXPECT_GE(100 * byPlaces.beaten, 85 * byPlaces.counted);
 }
 
 TEST_F(Soak, LapTimesDoNotDependOnFrameRateOrSpeed) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/cloud/cloud_data_helper.h"
+#include "career/groups/currencies_data.h"
 #include "career/groups/player_data.h"
 #include "career/management_data.h"
 #include "engine/core/log.h"
@@ -78,14 +79,14 @@ void ManagementData::CacheChangeOf(CloudDataGroup& group) {
 }
 
 bool ManagementData::CacheGroups() {
-  const std::size_t problems = Slot<Storage>().Problems().size();
+  const int failed = Slot<Storage>().FailedSaves();
   {
     const StorageTransaction transaction;
     for (CloudDataGroup* group : GroupsInCacheOrder()) group->Cache();
     SaveCacheTimestamp(-1);
   }
-  // A save that the disk refused is a problem of its own.
-  return Slot<Storage>().Problems().size() == problems;
+  Currencies().FinishWhenSaved();
+  return Slot<Storage>().FailedSaves() == failed;
 }
 
 void ManagementData::DeleteCacheAll() {

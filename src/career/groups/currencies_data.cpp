@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "career/groups/player_data.h"
 #include "career/management_data.h"
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/slots.h"
 #include "engine/core/strings.h"
+#include "engine/storage/storage.h"
 #include "framework/analytics/event_tracking.h"
 #include "services/store/sandbox_store.h"
 
@@ -122,8 +124,24 @@ void CurrenciesData::Deliver(const SandboxStore::Transaction& transaction) {
                                                       .localPrice = product.price,
                                                       .priceInLocalCurrency = product.priceValue,
                                                       .isoCurrency = product.currency});
-  // Kept open when the career could not be written: the next start delivers it again.
-  if (ManagementData::CacheAllAtOnce()) Slot<SandboxStore>().FinishTransaction(transaction.id);
+  // Kept open until the career that holds it is on disk: a kill before then has the next start deliver it again.
+  _deliveredUnsaved.push_back(transaction.id);
+  ManagementData::CacheAllAtOnce();
+}
+
+void CurrenciesData::FinishWhenSaved() {
+  if (_deliveredUnsaved.empty() || !IsCached()) return;
+  Slot<Storage>().WhenSaved(
+      [contents = std::weak_ptr<const bool>(_contents), delivered = std::exchange(_deliveredUnsaved, {})] {
+        SandboxStore* store = Slots::Find<SandboxStore>();
+        if (!store || contents.expired()) return;
+        for (const std::string& id : delivered) store->FinishTransaction(id);
+      });
+}
+
+void CurrenciesData::OnClear() {
+  _deliveredUnsaved.clear();
+  _contents = std::make_shared<bool>();
 }
 
 const PurchaseInfo* CurrenciesData::FindOffer(std::string_view shortID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,9 @@ class CurrenciesData final : public CloudDataGroup {
                 std::function<void(std::string)> failed);
   /// Delivers what the store has granted and an earlier run left undelivered. Once a run, when the career is loaded.
   void DeliverUnfinishedPurchases();
+  /// Once the wallet's entry holds the purchases that it delivered, the store closes them when that entry is on disk.
+  /// Every write of the career's cache calls it.
+  void FinishWhenSaved();
 
   void ListFields(StoredFields& field) override;
 
@@ -62,15 +66,24 @@ class CurrenciesData final : public CloudDataGroup {
   /// Tokens.
   CurrencyResource HardCurrency{"HardCurrency"};
 
+ protected:
+  /// The wallet is being replaced: what it delivered and did not save is no longer in it, and stays open.
+  void OnClear() override;
+
  private:
   void ListPacks();
   /// Adds what the transaction bought, records the payment, saves the career at once and only then lets the store
-  /// close the transaction: a kill at any moment leaves it either saved or still open.
+  /// close the transaction: a kill at any moment leaves it either saved or still open. A save that the disk refuses
+  /// leaves it open until a later save succeeds.
   void Deliver(const SandboxStore::Transaction& transaction);
 
   std::vector<PurchaseInfo> _offers;
   std::vector<PurchaseInfo> _tokenPackages;
   std::vector<PurchaseInfo> _cashPackages;
+  /// The ids of the transactions delivered into the wallet and not yet in its entry.
+  std::vector<std::string> _deliveredUnsaved;
+  /// Replaced with the wallet: a save that comes after may close only what this wallet holds.
+  std::shared_ptr<const bool> _contents = std::make_shared<bool>();
 };
 
 }  // namespace pitwall

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -240,15 +241,21 @@ void Storage::SetEntryAside(std::string_view key, std::string sealed) {
   ReportDamage(fmt::format("The saved entry \"{}\" is damaged and was set aside", key));
 }
 
+bool Storage::HasChanges() const {
+  return !_preferences._changed.empty() || !_encrypted._changed.empty() || !_damageToWrite.empty() ||
+         _damageDismissed || _lossNoted;
+}
+
 bool Storage::Save() {
   _saveWanted = _openTransactions > 0;
-  const bool changed = !_preferences._changed.empty() || !_encrypted._changed.empty() || !_damageToWrite.empty() ||
-                       _damageDismissed || _lossNoted;
-  if (_saveWanted || !changed) return true;
+  if (_saveWanted || !HasChanges()) return true;
   try {
     if (_database) WriteChanges();
   } catch (const SQLite::Exception& exception) {
-    Report(fmt::format("Cannot save to {}: {}", _database->getFilename(), exception.what()));
+    ++_failedSaves;
+    // The player is shown it: the file's name is enough.
+    Report(fmt::format("Cannot save to {}: {}", std::filesystem::path(_database->getFilename()).filename().string(),
+                       exception.what()));
     return false;
   }
   _preferences._changed.clear();
@@ -257,7 +264,13 @@ bool Storage::Save() {
   _damageToWrite.clear();
   _damageDismissed = _lossNoted = false;
   if (_database) MoveMarker();
+  for (const std::function<void()>& then : std::exchange(_whenSaved, {})) then();
   return true;
+}
+
+void Storage::WhenSaved(std::function<void()> then) {
+  if (!HasChanges()) return then();
+  _whenSaved.push_back(std::move(then));
 }
 
 void Storage::WriteChanges() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -61,6 +62,12 @@ class Storage {
 
   /// False when the disk refused: that is logged and added to `Problems`, and the next save tries again.
   bool Save();
+  /// Runs `then` once everything changed until now is on disk: at once if it is, else after the save that writes it.
+  /// A save that the disk refuses keeps it waiting for the next one.
+  void WhenSaved(std::function<void()> then);
+
+  /// How many saves the disk has refused in this run.
+  int FailedSaves() const { return _failedSaves; }
 
   /// What the player should be told: data that was damaged, saves that failed.
   const std::vector<std::string>& Problems() const { return _problems; }
@@ -101,6 +108,7 @@ class Storage {
   void MoveMarker();
   Result<> SetFileAside(const std::filesystem::path& file, std::string_view reason);
   void SetEntryAside(std::string_view key, std::string sealed);
+  bool HasChanges() const;
   void WriteChanges();
   void Report(std::string problem);
 
@@ -118,6 +126,8 @@ class Storage {
   StoreEntries _encrypted;
   std::vector<SetAsideEntry> _toSetAside;
   std::vector<std::string> _problems;
+  std::vector<std::function<void()>> _whenSaved;
+  int _failedSaves = 0;
   int _openTransactions = 0;
   bool _saveWanted = false;
 };

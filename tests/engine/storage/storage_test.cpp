@@ -199,10 +199,20 @@ TEST_F(Stores, ASaveThatTheDiskRefusesIsReportedAndMadeUpFor) {
   const rlimit tight{1 << 20, usual.rlim_max};
   setrlimit(RLIMIT_FSIZE, &tight);
   Secret().SetString("large", std::string(2 << 20, 'x'));
+  int onDisk = 0;
+  Slot<Storage>().WhenSaved([&] { ++onDisk; });
   const bool saved = Secret().Save();
   setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_FALSE(saved);
   EXPECT_THAT(Slot<Storage>().Problems(), ElementsAre(HasSubstr("Cannot save")));
+  EXPECT_EQ(Slot<Storage>().FailedSaves(), 1);
+  EXPECT_EQ(onDisk, 0) << "what it waits for is not on disk yet";
+
+  // The next save that succeeds writes it, and then whoever waited hears of it; with nothing unsaved, at once.
+  EXPECT_TRUE(Secret().Save());
+  EXPECT_EQ(onDisk, 1);
+  Slot<Storage>().WhenSaved([&] { ++onDisk; });
+  EXPECT_EQ(onDisk, 2);
   Start();
   EXPECT_TRUE(Secret().Has("large"));
 }
