@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <optional>
 
 #include "race/sim/events/ai_battle_clean_overtake.h"
 #include "services/analytics/analytics_service.h"
@@ -171,6 +172,8 @@ TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
     fmt::print("best team beat worst in {} of {} races of {}; by the cars that finished, in {} of {}\n", places.beaten,
                places.counted, season, finishers.beaten, finishers.counted);
   }
+  fmt::print("best team beat worst in {} of {} races; by the cars that finished, in {} of {}\n", byPlaces.beaten,
+             byPlaces.counted, byFinishers.beaten, byFinishers.counted);
   fmt::print("cars stop {:.2f} car lengths from their boxes, on average\n", boxError.Value());
   EXPECT_LT(100 * tally["RstPitStop"], tally["pit stop"]);
   EXPECT_LT(boxError.Value(), 1);
@@ -179,8 +182,6 @@ TEST_F(Soak, WeekendsEndSoundlyAndEverythingHappens) {
   if (races < 50) return;
   for (const char* rare : {"block", "AIPassTraffic", "AIOverrunBreakpoint", "puncture", "failure"})
     EXPECT_GT(tally[rare], 0) << rare;
-  fmt::print("best team beat worst in {} of {} races; by the cars that finished, in {} of {}\n", byPlaces.beaten,
-             byPlaces.counted, byFinishers.beaten, byFinishers.counted);
   EXPECT_GE(100 * byPlaces.beaten, 85 * byPlaces.counted);
 }
 
