@@ -227,9 +227,10 @@ TEST_F(OffersGameTest, APackBoughtWhileTheDiskIsFullIsGrantedOnce) {
       const FullDisk nearlyFull(1024);
       Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Buy", "wait 1"});
     }
-    EXPECT_THAT(ShownTexts(), testing::Contains(testing::HasSubstr("Cannot save"))) << "the player is told";
-    // Each save that failed is told.
-    while (game->CanClick("#close")) Do({"click #close", "wait 0.5"});
+    const auto told = testing::Contains(testing::HasSubstr("Cannot save"));
+    EXPECT_THAT(ShownTexts(), told) << "the player is told";
+    Do({"click #close", "wait 0.5"});
+    EXPECT_THAT(ShownTexts(), testing::Not(told)) << "once, however many saves the disk refused";
     if (boughtAgain) {
       Do({"click #tokens", "wait 1", "click #row0/buy", "wait 0.5", "click Buy", "wait 1"});
       expected.tokens += pack.tokens, ++purchases;

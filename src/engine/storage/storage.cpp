@@ -253,11 +253,14 @@ bool Storage::Save() {
     if (_database) WriteChanges();
   } catch (const SQLite::Exception& exception) {
     ++_failedSaves;
-    // The player is shown it: the file's name is enough.
-    Report(fmt::format("Cannot save to {}: {}", std::filesystem::path(_database->getFilename()).filename().string(),
-                       exception.what()));
+    // The player is told once, until a save works again; the file's name is enough.
+    if (!std::exchange(_refusing, true)) {
+      Report(fmt::format("Cannot save to {}: {}", std::filesystem::path(_database->getFilename()).filename().string(),
+                         exception.what()));
+    }
     return false;
   }
+  _refusing = false;
   _preferences._changed.clear();
   _encrypted._changed.clear();
   _toSetAside.clear();

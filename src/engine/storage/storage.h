@@ -60,7 +60,8 @@ class Storage {
   /// Saves.
   ~Storage();
 
-  /// False when the disk refused: that is logged and added to `Problems`, and the next save tries again.
+  /// False when the disk refused, and the next save tries again. The first refusal after a save that worked is logged
+  /// and added to `Problems`.
   bool Save();
   /// Runs `then` once everything changed until now is on disk: at once if it is, else after the save that writes it.
   /// A save that the disk refuses keeps it waiting for the next one.
@@ -128,6 +129,8 @@ class Storage {
   std::vector<std::string> _problems;
   std::vector<std::function<void()>> _whenSaved;
   int _failedSaves = 0;
+  /// Since the last save that worked: the refusals after it are told as one.
+  bool _refusing = false;
   int _openTransactions = 0;
   bool _saveWanted = false;
 };
