@@ -69,14 +69,19 @@ TEST_F(GameTest, ADamagedPageOfTheSaveIsToldAndTheBackendBringsTheCareerBack) {
   game.reset();
   DamagePageOf(dataFolder.Path() / "save.db", "SeasonData");
 
-  // Told before anything else, in words that name no folder, and until the player has seen it.
-  for (int start = 0; start < 2; ++start) {
+  // Told before anything else, in words that name no folder, in the player's language, and until the player has
+  // seen it.
+  for (const auto& [language, damaged] : {std::pair{"en", "save.db is damaged"}, {"de", "save.db ist beschädigt"}}) {
+    options.app.language = language;
     Start();
     Do({"network off", "wait scene main_menu", "wait 1"});
-    EXPECT_THAT(ShownTexts(), Contains(HasSubstr("save.db is damaged")));
+    EXPECT_THAT(ShownTexts(), Contains(HasSubstr(damaged)));
     EXPECT_THAT(ShownTexts(), Each(Not(HasSubstr(dataFolder.Path().string()))));
     EXPECT_FALSE(game->CanClick("#guest"));
   }
+  options.app.language = "en";
+  Start();
+  Do({"network off", "wait scene main_menu", "wait 1"});
   Do({"click #understood", "wait 0.5", "click #guest", "wait scene sync"});
   Do("wait text The save on this device was damaged");
 

@@ -4,9 +4,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/assets/localisation.h"
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 
@@ -40,6 +45,35 @@ StoreEntries::Value ReadPreference(const SQLite::Column& column) {
 
 void BindBlob(SQLite::Statement& statement, int index, std::string_view bytes) {
   statement.bind(index, static_cast<const void*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+/// `text` in the player's language, with `values` in the places {0}, {1} and so on.
+std::string Translated(std::string_view text, const std::vector<std::string>& values) {
+  std::string translated = Translate(text);
+  for (std::size_t index = 0; index < values.size(); ++index) {
+    translated = ReplaceAll(translated, fmt::format("{{{}}}", index), values[index]);
+  }
+  return translated;
+}
+
+/// A notice as the damage report keeps it: its English text, with {0}, {1} and so on where its values go, and the
+/// values. The player reads it in their language (`Told`).
+std::string Notice(std::string_view text, std::initializer_list<std::string> values = {}) {
+  Json notice = Json::array({text});
+  for (const std::string& value : values) notice.push_back(value);
+  return notice.dump();
+}
+
+/// A notice in the player's language. A report kept as plain text reads as it was written.
+std::string Told(std::string_view kept) {
+  const Result<Json> notice = ParseJson(kept);
+  if (!notice || !notice->is_array() || notice->empty()) return std::string(kept);
+  std::vector<std::string> parts;
+  for (const Json& part : *notice) {
+    if (!part.is_string()) return std::string(kept);
+    parts.push_back(part.get<std::string>());
+  }
+  return Translated(parts.front(), {parts.begin() + 1, parts.end()});
 }
 
 }  // namespace
@@ -159,26 +193,31 @@ void Storage::Restore(const Salvage& salvage) {
       SetEntryAside(key, sealed);
     }
   }
-  ReportDamage(fmt::format("{} of its entries could still be read and were kept",
-                           salvage.preferences.size() + salvage.encrypted.size()));
+  ReportDamage(Notice("{0} of its entries could still be read and were kept",
+                      {std::to_string(salvage.preferences.size() + salvage.encrypted.size())}));
 }
 
 void Storage::CheckAgainstMarker() {
   const Result<std::string> marker = ReadFile(_marker);
   const std::int64_t marked = marker ? ParseNumber<std::int64_t>(Trim(*marker)).value_or(0) : 0;
   if (marked <= _generation) return;
-  ReportDamage(_generation == 0 ? std::string("The save on this device was lost: it holds nothing of the last one")
-                                : fmt::format("The save on this device went back {} saves", marked - _generation));
+  ReportDamage(_generation == 0 ? Notice("The save on this device was lost: it holds nothing of the last one")
+                                : Notice("The save on this device went back {0} saves",
+                                         {std::to_string(marked - _generation)}));
 }
 
-void Storage::ReportDamage(std::string problem) {
+void Storage::ReportDamage(std::string notice) {
   _lostSomeSave = true;
-  _damage.push_back(problem);
-  _damageToWrite.push_back(problem);
-  Report(std::move(problem));
+  _damage.push_back(notice);
+  _damageToWrite.push_back(notice);
+  Report(Told(notice));
 }
 
-std::vector<std::string> Storage::DamageReport() const { return _damage; }
+std::vector<std::string> Storage::DamageReport() const {
+  std::vector<std::string> report;
+  for (const std::string& notice : _damage) report.push_back(Told(notice));
+  return report;
+}
 
 void Storage::DismissDamageReport() {
   if (_damage.empty()) return;
@@ -230,15 +269,15 @@ Result<> Storage::SetFileAside(const std::filesystem::path& file, std::string_vi
   std::filesystem::rename(file.string() + "-wal", place + "-wal", error);
   std::filesystem::rename(file, place, error);
   if (error) return Fail("{} is damaged ({}) and cannot be moved: {}", file.string(), reason, error.message());
-  ReportDamage(fmt::format("{} is damaged ({}) and was kept as {}", file.filename().string(), reason,
-                           std::filesystem::path(place).filename().string()));
+  ReportDamage(Notice("{0} is damaged ({1}) and was kept as {2}",
+                      {file.filename().string(), std::string(reason), std::filesystem::path(place).filename().string()}));
   return {};
 }
 
 void Storage::SetEntryAside(std::string_view key, std::string sealed) {
   _toSetAside.push_back({std::string(key), std::move(sealed)});
   _encrypted.Set(key, StoreEntries::Lost());
-  ReportDamage(fmt::format("The saved entry \"{}\" is damaged and was set aside", key));
+  ReportDamage(Notice("The saved entry \"{0}\" is damaged and was set aside", {std::string(key)}));
 }
 
 bool Storage::HasChanges() const {
@@ -255,8 +294,8 @@ bool Storage::Save() {
     ++_failedSaves;
     // The player is told once, until a save works again; the file's name is enough.
     if (!std::exchange(_refusing, true)) {
-      Report(fmt::format("Cannot save to {}: {}", std::filesystem::path(_database->getFilename()).filename().string(),
-                         exception.what()));
+      Report(Translated("Cannot save to {0}: {1}",
+                        {std::filesystem::path(_database->getFilename()).filename().string(), exception.what()}));
     }
     return false;
   }

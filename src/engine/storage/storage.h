@@ -74,7 +74,8 @@ class Storage {
   const std::vector<std::string>& Problems() const { return _problems; }
   void ClearProblems() { _problems.clear(); }
 
-  /// What was damaged or lost on the disk, kept there until the player has seen it. Names no folder.
+  /// What was damaged or lost on the disk, in the player's language, kept there until the player has seen it. Names
+  /// no folder.
   std::vector<std::string> DamageReport() const;
   void DismissDamageReport();
   /// Some of what was saved may be gone, or older than it was: until `NoteLoss`, whether the player has seen the
@@ -105,7 +106,8 @@ class Storage {
   void Restore(const Salvage& salvage);
   /// Compares the database with the marker beside it, which every save moves on.
   void CheckAgainstMarker();
-  void ReportDamage(std::string problem);
+  /// `notice` as `Notice` makes it.
+  void ReportDamage(std::string notice);
   void MoveMarker();
   Result<> SetFileAside(const std::filesystem::path& file, std::string_view reason);
   void SetEntryAside(std::string_view key, std::string sealed);
