@@ -201,9 +201,9 @@ void Storage::CheckAgainstMarker() {
   const Result<std::string> marker = ReadFile(_marker);
   const std::int64_t marked = marker ? ParseNumber<std::int64_t>(Trim(*marker)).value_or(0) : 0;
   if (marked <= _generation) return;
-  ReportDamage(_generation == 0 ? Notice("The save on this device was lost: it holds nothing of the last one")
-                                : Notice("The save on this device went back {0} saves",
-                                         {std::to_string(marked - _generation)}));
+  ReportDamage(_generation == 0
+                   ? Notice("The save on this device was lost: it holds nothing of the last one")
+                   : Notice("The save on this device went back {0} saves", {std::to_string(marked - _generation)}));
 }
 
 void Storage::ReportDamage(std::string notice) {
@@ -269,8 +269,8 @@ Result<> Storage::SetFileAside(const std::filesystem::path& file, std::string_vi
   std::filesystem::rename(file.string() + "-wal", place + "-wal", error);
   std::filesystem::rename(file, place, error);
   if (error) return Fail("{} is damaged ({}) and cannot be moved: {}", file.string(), reason, error.message());
-  ReportDamage(Notice("{0} is damaged ({1}) and was kept as {2}",
-                      {file.filename().string(), std::string(reason), std::filesystem::path(place).filename().string()}));
+  ReportDamage(Notice("{0} is damaged ({1}) and was kept as {2}", {file.filename().string(), std::string(reason),
+                                                                   std::filesystem::path(place).filename().string()}));
   return {};
 }
 
