@@ -61,7 +61,8 @@ std::string Translated(std::string_view text, const std::vector<std::string>& va
 std::string Notice(std::string_view text, std::initializer_list<std::string> values = {}) {
   Json notice = Json::array({text});
   for (const std::string& value : values) notice.push_back(value);
-  return notice.dump();
+  // A damaged entry's key may be any bytes.
+  return notice.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 /// A notice in the player's language. A report kept as plain text reads as it was written.

@@ -21,6 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class Stores : public testing::Test {
  protected:
@@ -87,11 +88,14 @@ TEST_F(Stores, ACrashLeavesAllOfATransactionOrNone) {
 TEST_F(Stores, AnEntryThatWasTamperedWithIsSetAside) {
   Secret().SetString("mine", "1");
   Secret().SetString("rich", "999");
+  // A key is any bytes.
+  Secret().SetString("\xff", "1");
   Stop();
   SQLite::Database(File("save.db").string(), SQLite::OPEN_READWRITE)
       .exec("UPDATE encrypted SET value = (SELECT value FROM encrypted WHERE key = 'rich')");
   Start();
-  EXPECT_THAT(Slot<Storage>().Problems(), ElementsAre(HasSubstr("\"mine\" is damaged")));
+  EXPECT_THAT(Slot<Storage>().Problems(),
+              UnorderedElementsAre(HasSubstr("\"mine\" is damaged"), HasSubstr("\"\xef\xbf\xbd\" is damaged")));
   EXPECT_EQ(Secret().GetString("rich"), "999");
   Start();
   EXPECT_THAT(Slot<Storage>().Problems(), IsEmpty());
