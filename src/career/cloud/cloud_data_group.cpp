@@ -52,10 +52,12 @@ std::string CloudDataGroup::CacheKey() const { return ManagementData::GetCurrent
 
 void CloudDataGroup::Cache(bool markAsCommited) {
   if (markAsCommited) _committed = true;
-  if (IsCached()) return;
-  _committed = markAsCommited;
-  _timestampLastChange = DateTime::TrustedNow();
-  WriteCache(JsonExport());
+  if (!IsCached()) {
+    _committed = markAsCommited;
+    _timestampLastChange = DateTime::TrustedNow();
+    WriteCache(JsonExport());
+  }
+  OnCached();
 }
 
 void CloudDataGroup::WriteCache(std::string_view text) {

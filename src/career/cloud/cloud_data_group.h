@@ -67,6 +67,8 @@ class CloudDataGroup {
  protected:
   /// Runs before an import, which appends to lists.
   virtual void OnClear() {}
+  /// Runs once `Cache` has brought the entry up to date; the entry may still wait for its save.
+  virtual void OnCached() {}
 
  private:
   std::string CacheKey() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "career/cloud/cloud_data_helper.h"
-#include "career/groups/currencies_data.h"
 #include "career/groups/player_data.h"
 #include "career/management_data.h"
 #include "engine/core/log.h"
@@ -85,7 +84,6 @@ bool ManagementData::CacheGroups() {
     for (CloudDataGroup* group : GroupsInCacheOrder()) group->Cache();
     SaveCacheTimestamp(-1);
   }
-  Currencies().FinishWhenSaved();
   return Slot<Storage>().FailedSaves() == failed;
 }
 

@@ -129,8 +129,8 @@ void CurrenciesData::Deliver(const SandboxStore::Transaction& transaction) {
   ManagementData::CacheAllAtOnce();
 }
 
-void CurrenciesData::FinishWhenSaved() {
-  if (_deliveredUnsaved.empty() || !IsCached()) return;
+void CurrenciesData::OnCached() {
+  if (_deliveredUnsaved.empty()) return;
   Slot<Storage>().WhenSaved(
       [contents = std::weak_ptr<const bool>(_contents), delivered = std::exchange(_deliveredUnsaved, {})] {
         SandboxStore* store = Slots::Find<SandboxStore>();

@@ -55,9 +55,6 @@ class CurrenciesData final : public CloudDataGroup {
                 std::function<void(std::string)> failed);
   /// Delivers what the store has granted and an earlier run left undelivered. Once a run, when the career is loaded.
   void DeliverUnfinishedPurchases();
-  /// Once the wallet's entry holds the purchases that it delivered, the store closes them when that entry is on disk.
-  /// Every write of the career's cache calls it.
-  void FinishWhenSaved();
 
   void ListFields(StoredFields& field) override;
 
@@ -69,6 +66,8 @@ class CurrenciesData final : public CloudDataGroup {
  protected:
   /// The wallet is being replaced: what it delivered and did not save is no longer in it, and stays open.
   void OnClear() override;
+  /// The entry holds the purchases that the wallet delivered: the store closes them once the entry is on disk.
+  void OnCached() override;
 
  private:
   void ListPacks();
